@@ -1,0 +1,45 @@
+#include "framework/runtime/Object.h"
+
+#include "framework/runtime/ClassRecord.h"
+#include "framework/runtime/EventConnections.h"
+
+namespace rt {
+
+Object::~Object() {
+    delete connections_;
+    if (weak_ != nullptr) {
+        weak_->object = nullptr;
+        if (weak_->weakRefs == 0) {
+            delete weak_;
+        }
+    }
+}
+
+bool Object::IsA(const ClassRecord& record) const noexcept {
+    return record_ != nullptr && record_->DerivesFrom(record);
+}
+
+const ClassRecord& Object::BuildClassRecord() {
+    static const ClassRecord& record = ClassRecordBuilder("Object", nullptr).Build();
+    return record;
+}
+
+WeakLink* WeakRefBase::LinkOf(const Object* object) {
+    if (object->weak_ == nullptr) {
+        object->weak_ = new WeakLink{const_cast<Object*>(object), 0};
+    }
+    return object->weak_;
+}
+
+EventConnections& ConnectionsOf(Object& object) {
+    if (object.connections_ == nullptr) {
+        object.connections_ = new EventConnections;
+    }
+    return *object.connections_;
+}
+
+EventConnections* FindConnections(const Object& object) noexcept {
+    return object.connections_;
+}
+
+}  // namespace rt
