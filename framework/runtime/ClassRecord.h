@@ -121,6 +121,14 @@ template <>
 struct ValueTraits<std::string> {
     static constexpr ValueType kType = ValueType::Text;
 };
+template <>
+struct ValueTraits<void*> {
+    static constexpr ValueType kType = ValueType::Ptr;
+};
+template <>
+struct ValueTraits<std::exception_ptr> {
+    static constexpr ValueType kType = ValueType::Exception;
+};
 template <class T>
 struct ValueTraits<Ref<T>> {
     static constexpr ValueType kType = ValueType::Object;
