@@ -3,10 +3,11 @@
 // exception allowed out of the reader is PropertyListException, a refused list must leave its
 // target untouched, and an accepted list must write back to exactly its own bytes.
 //
-// The long run, one command from the repository's root (clang, ASan+UBSan; new inputs go to
+// The long run, one command from the repository's root: six jobs of 1.7 million inputs, about
+// 10^7 in all, some eight minutes on six cores (clang, ASan+UBSan; new inputs go to
 // build/fuzz-corpus, the committed corpus is only read):
 // clang-format off
-//   cmake --preset fuzz -B build/fuzz && cmake --build build/fuzz --target property_list_fuzzer && mkdir -p build/fuzz-corpus && build/fuzz/bin/property_list_fuzzer build/fuzz-corpus tests/fuzz/corpus -runs=10000000 -jobs=6 -workers=6 -max_len=4096
+//   cmake --preset fuzz -B build/fuzz && cmake --build build/fuzz --target property_list_fuzzer && mkdir -p build/fuzz-corpus && build/fuzz/bin/property_list_fuzzer build/fuzz-corpus tests/fuzz/corpus -runs=1700000 -jobs=6 -workers=6 -max_len=4096
 // clang-format on
 
 #include <cstddef>
