@@ -1,0 +1,20 @@
+#include "tests/htmlviewer/ViewerPlugin.h"
+
+namespace viewertest {
+
+void LoadViewerPlugin() {
+    static bool loaded = false;
+    if (loaded) {
+        return;
+    }
+    loaded = true;
+    rt::RuntimeLoadPlugin(QUORBEL_HTMLVIEWER_PLUGIN_LIBRARY);
+    const char* const names[] = QUORBEL_HTMLVIEWER_ENTRY_NAMES;
+    auto& table = rt::RuntimeAllocatePluginEntrypointsTable(QUORBEL_HTMLVIEWER_ENTRY_COUNT);
+    for (int32_t i = 0; i < QUORBEL_HTMLVIEWER_ENTRY_COUNT; ++i) {
+        table.Set(i, rt::RuntimeLookupPluginEntrypoint(names[i]));
+    }
+    rt::ResolvePluginClasses();
+}
+
+}  // namespace viewertest
