@@ -1,0 +1,249 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <locale>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chart/ChartPage.h"
+#include "chart/ChartSizeRewrite.h"
+#include "chart/PriceWalk.h"
+#include "framework/runtime/BackgroundTasks.h"
+#include "framework/runtime/Random.h"
+#include "framework/runtime/StringArray.h"
+#include "quorbel/Settings.h"
+
+namespace {
+
+using namespace quorbel;
+
+constexpr uint64_t kSeed = 20240601;
+constexpr ChartSize kSize{591, 381};
+
+WalkInputs Inputs(int64_t flips) {
+    return WalkInputs{50.0, 0.5, static_cast<int32_t>(flips)};
+}
+
+// What the chart window does for one chart, without the view.
+std::string WalkAndPage(const WalkInputs& inputs, const rt::Ref<rt::Random>& random) {
+    std::string table = StartDataTable(inputs.flipCount);
+    RunPriceWalk(inputs, random,
+                 [&](int32_t flip, double price) { AppendDataRow(table, flip, price); });
+    return BuildChartPage(std::move(table), BuildChartOptions(kSize), settings::kChartLoaderUrl);
+}
+
+// The same page written the plain way, through a stream.
+std::string WalkAndPageByStream(const WalkInputs& inputs, const rt::Ref<rt::Random>& random) {
+    const std::string empty =
+        BuildChartPage(StartDataTable(), BuildChartOptions(kSize), settings::kChartLoaderUrl);
+    const size_t tableEnd = empty.find("]);var options");
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << empty.substr(0, tableEnd);
+    RunPriceWalk(inputs, random, [&](int32_t flip, double price) {
+        out << ", ['" << flip << "', " << price << "]";
+    });
+    out << empty.substr(tableEnd);
+    return out.str();
+}
+
+void BM_WalkAndPage(benchmark::State& state) {
+    const rt::Ref<rt::Random> random = rt::New<rt::Random>(kSeed);
+    const WalkInputs inputs = Inputs(state.range(0));
+    size_t bytes = 0;
+    for (auto _ : state) {
+        std::string page = WalkAndPage(inputs, random);
+        bytes = page.size();
+        benchmark::DoNotOptimize(page.data());
+    }
+    state.counters["page_bytes"] = static_cast<double>(bytes);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void NoBackgroundWork() {}
+
+// The same with a hook installed, as once the user interface binds the yield: one indirect call
+// per flip.
+void BM_WalkAndPageWithHook(benchmark::State& state) {
+    const rt::BackgroundTaskHook before = rt::SetBackgroundTaskHook(&NoBackgroundWork);
+    BM_WalkAndPage(state);
+    rt::SetBackgroundTaskHook(before);
+}
+
+// The floor: only the formatting of the same flip numbers and prices into one reserved buffer.
+void BM_FormatFloor(benchmark::State& state) {
+    const rt::Ref<rt::Random> random = rt::New<rt::Random>(kSeed);
+    std::vector<double> prices;
+    prices.reserve(static_cast<size_t>(state.range(0)));
+    RunPriceWalk(Inputs(state.range(0)), random,
+                 [&](int32_t, double price) { prices.push_back(price); });
+    const size_t capacity = prices.size() * 40 + 64;
+    const std::unique_ptr<char[]> buffer(new char[capacity]);
+    for (auto _ : state) {
+        char* at = buffer.get();
+        char* const end = at + capacity;
+        int32_t flip = 0;
+        for (const double price : prices) {
+            at = std::to_chars(at, end, ++flip).ptr;
+            at = std::to_chars(at, end, price).ptr;
+        }
+        benchmark::DoNotOptimize(at);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_WalkAndPageByStream(benchmark::State& state) {
+    const rt::Ref<rt::Random> random = rt::New<rt::Random>(kSeed);
+    const WalkInputs inputs = Inputs(state.range(0));
+    for (auto _ : state) {
+        std::string page = WalkAndPageByStream(inputs, random);
+        benchmark::DoNotOptimize(page.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// A history of `pages` pages of `flips` flips each, kept between runs.
+rt::StringArray& History(int64_t pages, int64_t flips) {
+    static std::map<std::pair<int64_t, int64_t>, rt::Ref<rt::StringArray>> histories;
+    rt::Ref<rt::StringArray>& history = histories[{pages, flips}];
+    if (!history) {
+        history = rt::New<rt::StringArray>();
+        const rt::Ref<rt::Random> random = rt::New<rt::Random>(kSeed);
+        for (int64_t i = 0; i < pages; ++i) {
+            history->Append(WalkAndPage(Inputs(flips), random));
+        }
+    }
+    return *history;
+}
+
+// The resize handler's loop: every stored page rewritten to the view's size, one yield per page.
+// Sizes alternate between a 3- and a 4-digit width so that every rewrite moves the page's tail.
+void BM_RewriteHistory(benchmark::State& state) {
+    rt::StringArray& history = History(state.range(0), state.range(1));
+    bool wide = false;
+    for (auto _ : state) {
+        wide = !wide;
+        const ChartSize size = wide ? ChartSize{1000, 1000} : kSize;
+        for (int32_t i = 0; i <= history.LastIndex(); ++i) {
+            benchmark::DoNotOptimize(RewriteChartSize(history.At(i), size));
+            rt::YieldToBackgroundTasks();
+        }
+    }
+    state.counters["per_page"] = benchmark::Counter(
+        static_cast<double>(state.range(0)),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_FormatFloor)
+    ->Arg(200)
+    ->Arg(10'000)
+    ->Arg(1'000'000)
+    ->Arg(10'000'000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WalkAndPage)
+    ->Arg(200)
+    ->Arg(10'000)
+    ->Arg(1'000'000)
+    ->Arg(10'000'000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WalkAndPageWithHook)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WalkAndPageByStream)
+    ->Arg(200)
+    ->Arg(10'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RewriteHistory)
+    ->Args({10'000, 200})
+    ->Args({100, 100'000})
+    ->Unit(benchmark::kMicrosecond);
+
+// Prints the targets' ratios after the usual table, each from the fastest repetition: the
+// machine is shared, and the fastest run is the one least disturbed.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.iterations == 0) {
+                continue;
+            }
+            const std::string name = run.benchmark_name();
+            const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+            if (const auto known = seconds_.find(name);
+                known == seconds_.end() || seconds < known->second) {
+                seconds_[name] = seconds;
+                if (const auto perPage = run.counters.find("per_page");
+                    perPage != run.counters.end()) {
+                    perPage_[name] = perPage->second.value;
+                }
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto ratio = [&](const std::string& a, const std::string& b) -> double {
+            const auto x = seconds_.find(a);
+            const auto y = seconds_.find(b);
+            return x == seconds_.end() || y == seconds_.end() ? 0.0 : x->second / y->second;
+        };
+        std::printf("\nFastest repetitions:\n");
+        std::printf("walk+page / floor at 10^6:         %.2f  (target <= 1.3)\n",
+                    ratio("BM_WalkAndPage/1000000", "BM_FormatFloor/1000000"));
+        std::printf("stream / walk+page at 10^6:        %.2f  (target >= 5)\n",
+                    ratio("BM_WalkAndPageByStream/1000000", "BM_WalkAndPage/1000000"));
+        std::printf("walk+page 10^7 / 10^6:             %.2f  (target 8 to 12)\n",
+                    ratio("BM_WalkAndPage/10000000", "BM_WalkAndPage/1000000"));
+        std::printf("floor 10^7 / 10^6:                 %.2f  (for comparison)\n",
+                    ratio("BM_FormatFloor/10000000", "BM_FormatFloor/1000000"));
+        for (const auto& [name, seconds] : perPage_) {
+            std::printf("%-34s %.3f us per page  (target <= 1)\n", (name + ":").c_str(),
+                        seconds * 1e6);
+        }
+    }
+
+private:
+    std::map<std::string, double> seconds_;
+    std::map<std::string, double> perPage_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The stream writer must write the very page it is compared with.
+    {
+        const rt::Ref<rt::Random> a = rt::New<rt::Random>(kSeed);
+        const rt::Ref<rt::Random> b = rt::New<rt::Random>(kSeed);
+        if (WalkAndPage(Inputs(1'000'000), a) != WalkAndPageByStream(Inputs(1'000'000), b)) {
+            std::cerr << "the stream writer's page differs from the chart page\n";
+            return 1;
+        }
+    }
+    // Three repetitions unless asked otherwise: the ratios take the fastest of each.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=3";
+    if (std::none_of(arguments.begin(), arguments.end(), [](const char* argument) {
+            return std::string_view(argument).starts_with("--benchmark_repetitions");
+        })) {
+        arguments.push_back(repetitions.data());
+    }
+    argc = static_cast<int>(arguments.size());
+    argv = arguments.data();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

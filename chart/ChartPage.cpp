@@ -1,0 +1,151 @@
+#include "chart/ChartPage.h"
+
+#include <algorithm>
+
+#include "framework/runtime/Text.h"
+
+namespace quorbel {
+
+namespace {
+
+constexpr std::string_view kTableHeader = "['Date', 'Value']";
+
+constexpr std::string_view kOptionsBeforeWidth =
+    " 'legend'                : {position: 'none'}, "
+    " 'vAxis'                   : {direction: 1}, "
+    " 'lineWidth'           : 1, "
+    " 'hAxis'                   : {slantedTextAngle: 90}, "
+    " 'width'                  : ";
+constexpr std::string_view kOptionsBeforeHeight =
+    ", "
+    " 'height'                 : ";
+constexpr std::string_view kOptionsAfterHeight =
+    ", "
+    " 'tooltip'                 :{isHtml: true}, "
+    " 'tooltipTextStyle' : {color: 'red', fontName: 'Arial Black', fontSize: 12, bold: false, "
+    "italic: false}, "
+    " 'chartArea'           : {left: '5%', top: '5%', width: '95%', height: '85%'}";
+
+constexpr std::string_view kPageBeforeLoader =
+    "<html><head>"
+    "<script type=\"text/javascript\" src=\"";
+constexpr std::string_view kPageBeforeTable =
+    "\"></script>"
+    "<script type=\"text/javascript\">"
+    "google.load('visualization', '1.0', {'packages':['corechart']});"
+    "google.setOnLoadCallback(drawChart);"
+    "function drawChart() {"
+    "var data = google.visualization.arrayToDataTable([";
+constexpr std::string_view kPageBeforeOptions =
+    "]);"
+    "var options = {";
+constexpr std::string_view kPageEnd =
+    "};"
+    "var chart = new google.visualization.LineChart(document.getElementById('chart_div1'));"
+    "chart.draw(data, options);"
+    "}"
+    "</script>"
+    "</head>"
+    "<body>"
+    "<div id=\"chart_div1\"></div>"
+    "</body>"
+    "</html>";
+
+// The tooltip key follows the comma and two blanks that end the height option.
+static_assert(kOptionsAfterHeight.size() - 3 + kPageEnd.size() == kChartPageTailLength);
+
+// The longest an int32 is in decimal ("-2147483648"), for each of width and height.
+constexpr size_t kSizeSlack = 2 * 11;
+
+// The page around the table, with room for a loader address of up to 256 characters.
+constexpr size_t kPageRoom = kPageBeforeLoader.size() + 256 + kPageBeforeTable.size() +
+                             kPageBeforeOptions.size() + kOptionsBeforeWidth.size() +
+                             kOptionsBeforeHeight.size() + kOptionsAfterHeight.size() +
+                             kPageEnd.size() + 2 * kSizeSlack;
+
+// The page's length, plus room for the longest chart size the rewrite may write into it.
+size_t PageSize(size_t tableSize, std::string_view options, std::string_view loaderUrl) noexcept {
+    return kPageBeforeLoader.size() + loaderUrl.size() + kPageBeforeTable.size() + tableSize +
+           kPageBeforeOptions.size() + options.size() + kPageEnd.size() + kSizeSlack;
+}
+
+int32_t LessMargin(int32_t extent) noexcept {
+    // No check, as the page asks, but no overflow either: wraps like the 32-bit subtraction.
+    return static_cast<int32_t>(static_cast<uint32_t>(extent) - 50U);
+}
+
+}  // namespace
+
+ChartSize ChartSizeForView(int32_t viewWidth, int32_t viewHeight) noexcept {
+    return ChartSize{LessMargin(viewWidth), LessMargin(viewHeight)};
+}
+
+std::string StartDataTable(int32_t expectedRows) {
+    // A row is ", ['", the flip number, "', ", the price and "]"; most prices take up to 8
+    // characters. The room is capped: a flip count near 2^31 must not ask for it all up front.
+    constexpr int32_t kMaxRowsReserved = 1 << 24;
+    const auto rows = static_cast<size_t>(std::clamp(expectedRows, 0, kMaxRowsReserved));
+    const size_t flipDigits = std::to_string(rows).size();
+    std::string table;
+    table.reserve(kTableHeader.size() + rows * (4 + flipDigits + 3 + 8 + 1) + kPageRoom);
+    table += kTableHeader;
+    return table;
+}
+
+void AppendDataRow(std::string& table, int32_t flip, double price) {
+    // Assembled on the stack and appended once: this runs once per flip.
+    constexpr std::string_view kOpen = ", ['";
+    constexpr std::string_view kBetween = "', ";
+    char row[kOpen.size() + rt::kMaxCStrInt32 + kBetween.size() + rt::kMaxCStrDouble + 1];
+    char* at = row + kOpen.copy(row, kOpen.size());
+    at = rt::WriteCStr(at, flip);
+    at += kBetween.copy(at, kBetween.size());
+    at = rt::WriteCStr(at, price);
+    *at++ = ']';
+    table.append(row, at);
+}
+
+std::string BuildChartOptions(ChartSize size) {
+    std::string options;
+    options.reserve(kOptionsBeforeWidth.size() + kOptionsBeforeHeight.size() +
+                    kOptionsAfterHeight.size() + kSizeSlack);
+    options += kOptionsBeforeWidth;
+    rt::AppendCStr(options, size.width);
+    options += kOptionsBeforeHeight;
+    rt::AppendCStr(options, size.height);
+    options += kOptionsAfterHeight;
+    return options;
+}
+
+std::string BuildChartPage(std::string_view dataTable, std::string_view options,
+                           std::string_view loaderUrl) {
+    std::string page;
+    page.reserve(PageSize(dataTable.size(), options, loaderUrl));
+    page += kPageBeforeLoader;
+    page += loaderUrl;
+    page += kPageBeforeTable;
+    page += dataTable;
+    page += kPageBeforeOptions;
+    page += options;
+    page += kPageEnd;
+    return page;
+}
+
+std::string BuildChartPage(std::string&& dataTable, std::string_view options,
+                           std::string_view loaderUrl) {
+    std::string page = std::move(dataTable);
+    page.reserve(PageSize(page.size(), options, loaderUrl));
+    // The table moves up in place to make room for the head; with the room StartDataTable left,
+    // the page needs no second buffer.
+    page.insert(0, kPageBeforeLoader.size() + loaderUrl.size() + kPageBeforeTable.size(), ' ');
+    char* at = page.data();
+    at += kPageBeforeLoader.copy(at, kPageBeforeLoader.size());
+    at += loaderUrl.copy(at, loaderUrl.size());
+    kPageBeforeTable.copy(at, kPageBeforeTable.size());
+    page += kPageBeforeOptions;
+    page += options;
+    page += kPageEnd;
+    return page;
+}
+
+}  // namespace quorbel

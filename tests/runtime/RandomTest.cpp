@@ -1,0 +1,77 @@
+#include "framework/runtime/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "framework/runtime/ClassRecord.h"
+#include "framework/runtime/Exceptions.h"
+
+namespace {
+
+std::vector<int32_t> Draw(rt::Random& random, int32_t min, int32_t max, int count) {
+    std::vector<int32_t> values;
+    for (int i = 0; i < count; ++i) {
+        values.push_back(random.InRange(min, max));
+    }
+    return values;
+}
+
+TEST(Random, CoinFlipsAreZeroOrOneAndRoughlyEven) {
+    rt::Random random(7);
+    int ones = 0;
+    constexpr int kFlips = 100000;
+    for (int i = 0; i < kFlips; ++i) {
+        const int32_t outcome = random.InRange(0, 1);
+        ASSERT_TRUE(outcome == 0 || outcome == 1);
+        ones += outcome;
+    }
+    // 10 standard deviations: never fails by chance, but catches a stuck or biased bit.
+    EXPECT_NEAR(ones, kFlips / 2, 1600);
+}
+
+TEST(Random, ASeedGivesOneSequenceAndTheSystemSeedVaries) {
+    rt::Random a(42);
+    rt::Random b(42);
+    EXPECT_EQ(Draw(a, 0, 1, 200), Draw(b, 0, 1, 200));
+    EXPECT_EQ(Draw(a, -5, 1000, 50), Draw(b, -5, 1000, 50));
+
+    rt::Random c;
+    rt::Random d;
+    EXPECT_NE(Draw(c, 0, 1, 256), Draw(d, 0, 1, 256));
+}
+
+TEST(Random, OtherRangesStayInsideAndReachBothEnds) {
+    rt::Random random(3);
+    std::array<int, 7> seen{};
+    for (int32_t value : Draw(random, -3, 3, 7000)) {
+        ASSERT_GE(value, -3);
+        ASSERT_LE(value, 3);
+        ++seen[static_cast<size_t>(value + 3)];
+    }
+    for (int count : seen) {
+        EXPECT_GT(count, 800);
+    }
+    EXPECT_EQ(random.InRange(9, 9), 9);
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    const int32_t wide = random.InRange(kMin, kMax);
+    EXPECT_GE(wide, kMin);
+    EXPECT_TRUE(random.InRange(kMax - 1, kMax) >= kMax - 1);
+    EXPECT_TRUE(random.InRange(kMin, kMin + 1) <= kMin + 1);
+    EXPECT_THROW(random.InRange(1, 0), rt::OutOfBoundsException);
+}
+
+TEST(Random, HasAClassRecordThatMakesIt) {
+    const rt::ClassRecord& record = rt::Random::BuildClassRecord();
+    EXPECT_EQ(record.Name(), "Random");
+    EXPECT_EQ(record.Base(), &rt::Object::BuildClassRecord());
+    rt::Ref<rt::Random> made = rt::RuntimeCheckCast<rt::Random>(record.MakeObject());
+    ASSERT_TRUE(made);
+    EXPECT_LE(made->InRange(0, 1), 1);
+}
+
+}  // namespace
