@@ -78,9 +78,16 @@ bool RuntimeLoadPlugin(std::string_view libraryName) {
         return false;
     }
     const std::string path = folder + std::string(libraryName);
+    if (::access(path.c_str(), F_OK) != 0) {
+        return false;
+    }
     void* library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
-        return false;
+        // Present but unusable is a broken installation, not a missing plug-in: say so.
+        const char* reason = ::dlerror();
+        throw PluginUnavailableException(
+            "The plug-in library " + path + " cannot be loaded" +
+            (reason != nullptr ? std::string(": ") + reason : std::string()));
     }
     auto& libraries = State().libraries;
     if (std::find(libraries.begin(), libraries.end(), library) == libraries.end()) {

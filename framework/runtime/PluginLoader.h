@@ -22,7 +22,8 @@ private:
 };
 
 // Loads the plug-in library of that file name from the folder of the running program. A
-// library that is missing or does not load gives false and leaves start-up going.
+// missing library gives false and leaves start-up going; a library that is there but cannot be
+// loaded raises PluginUnavailableException.
 bool RuntimeLoadPlugin(std::string_view libraryName);
 
 // Makes the program's entry table with `count` empty positions and returns it. The table lives

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string_view>
 
 namespace {
@@ -37,6 +39,16 @@ TEST(PluginLoader, AMissingLibraryLeavesEveryEntryEmptyAndStartUpGoesOn) {
     }
     rt::ResolvePluginClasses();
     EXPECT_FALSE(rt::PluginClassesResolved());
+}
+
+TEST(PluginLoader, ALibraryThatIsThereButCannotLoadIsReported) {
+    // A file of that name next to the program that is not a library: a broken installation.
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    const std::filesystem::path broken = program.parent_path() / "BrokenPluginForTest.dylib";
+    std::ofstream(broken) << "not a shared library";
+    EXPECT_THROW(rt::RuntimeLoadPlugin("BrokenPluginForTest.dylib"),
+                 rt::PluginUnavailableException);
+    std::filesystem::remove(broken);
 }
 
 TEST(PluginLoader, TheTableHoldsWhatWasStoredAndRefusesPositionsOutsideIt) {
