@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -34,16 +35,15 @@ WalkInputs Inputs(int64_t flips) {
 
 // What the chart window does for one chart, without the view.
 std::string WalkAndPage(const WalkInputs& inputs, const rt::Ref<rt::Random>& random) {
-    std::string table = StartDataTable(inputs.flipCount);
-    RunPriceWalk(inputs, random,
-                 [&](int32_t flip, double price) { AppendDataRow(table, flip, price); });
+    DataTable table(inputs.flipCount);
+    RunPriceWalk(inputs, random, [&](int32_t flip, double price) { table.AppendRow(flip, price); });
     return BuildChartPage(std::move(table), BuildChartOptions(kSize), settings::kChartLoaderUrl);
 }
 
 // The same page written the plain way, through a stream.
 std::string WalkAndPageByStream(const WalkInputs& inputs, const rt::Ref<rt::Random>& random) {
     const std::string empty =
-        BuildChartPage(StartDataTable(), BuildChartOptions(kSize), settings::kChartLoaderUrl);
+        BuildChartPage(DataTable().Text(), BuildChartOptions(kSize), settings::kChartLoaderUrl);
     const size_t tableEnd = empty.find("]);var options");
     std::ostringstream out;
     out.imbue(std::locale::classic());
@@ -170,6 +170,8 @@ BENCHMARK(BM_RewriteHistory)
 // machine is shared, and the fastest run is the one least disturbed.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.iterations == 0) {
@@ -183,6 +185,9 @@ public:
                 if (const auto perPage = run.counters.find("per_page");
                     perPage != run.counters.end()) {
                     perPage_[name] = perPage->second.value;
+                }
+                if (const auto size = run.counters.find("page_bytes"); size != run.counters.end()) {
+                    pageBytes_[name] = size->second.value;
                 }
             }
         }
@@ -203,6 +208,14 @@ public:
                     ratio("BM_WalkAndPageByStream/1000000", "BM_WalkAndPage/1000000"));
         std::printf("walk+page 10^7 / 10^6:             %.2f  (target 8 to 12)\n",
                     ratio("BM_WalkAndPage/10000000", "BM_WalkAndPage/1000000"));
+        const auto bytes = [&](const std::string& name) {
+            const auto found = pageBytes_.find(name);
+            return found == pageBytes_.end() ? 0.0 : found->second;
+        };
+        const double byteRatio =
+            bytes("BM_WalkAndPage/10000000") / std::max(1.0, bytes("BM_WalkAndPage/1000000"));
+        std::printf("  per page byte (pages %.2f x longer): %.2f\n", byteRatio,
+                    ratio("BM_WalkAndPage/10000000", "BM_WalkAndPage/1000000") / byteRatio);
         std::printf("floor 10^7 / 10^6:                 %.2f  (for comparison)\n",
                     ratio("BM_FormatFloor/10000000", "BM_FormatFloor/1000000"));
         for (const auto& [name, seconds] : perPage_) {
@@ -214,6 +227,7 @@ public:
 private:
     std::map<std::string, double> seconds_;
     std::map<std::string, double> perPage_;
+    std::map<std::string, double> pageBytes_;
 };
 
 }  // namespace
@@ -242,7 +256,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    RatioReporter reporter;
+    RatioReporter reporter(isatty(STDOUT_FILENO) != 0 ? benchmark::ConsoleReporter::OO_Defaults
+                                                      : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -1,8 +1,7 @@
 #include "chart/ChartPage.h"
 
 #include <algorithm>
-
-#include "framework/runtime/Text.h"
+#include <utility>
 
 namespace quorbel {
 
@@ -80,6 +79,35 @@ ChartSize ChartSizeForView(int32_t viewWidth, int32_t viewHeight) noexcept {
     return ChartSize{LessMargin(viewWidth), LessMargin(viewHeight)};
 }
 
+DataTable::DataTable(int32_t expectedRows) {
+    // Most prices take up to 8 characters. The room is capped: a flip count near 2^31 must not
+    // ask for it all up front.
+    constexpr int32_t kMaxRowsReserved = 1 << 24;
+    const auto rows = static_cast<size_t>(std::clamp(expectedRows, 0, kMaxRowsReserved));
+    const size_t flipDigits = std::to_string(rows).size();
+    text_.reserve(kTableHeader.size() +
+                  rows * (kRowOpen.size() + flipDigits + kRowBetween.size() + 8 + 1) + kPageRoom);
+    text_ += kTableHeader;
+    length_ = text_.size();
+}
+
+void DataTable::MakeRoom() {
+    // Room for a run of rows at a time. The reserved room is used to its end before the string
+    // grows, and then it grows geometrically.
+    constexpr size_t kRun = 64 * 1024;
+    size_t size = length_ + kRun;
+    if (size > text_.capacity() && text_.capacity() - length_ >= kMaxRowLength) {
+        size = text_.capacity();
+    }
+    text_.resize(size);
+}
+
+std::string DataTable::Release() && {
+    text_.resize(length_);
+    length_ = 0;
+    return std::move(text_);
+}
+
 std::string StartDataTable(int32_t expectedRows) {
     // A row is ", ['", the flip number, "', ", the price and "]"; most prices take up to 8
     // characters. The room is capped: a flip count near 2^31 must not ask for it all up front.
@@ -125,6 +153,23 @@ std::string BuildChartPage(std::string_view dataTable, std::string_view options,
     page += loaderUrl;
     page += kPageBeforeTable;
     page += dataTable;
+    page += kPageBeforeOptions;
+    page += options;
+    page += kPageEnd;
+    return page;
+}
+
+std::string BuildChartPage(DataTable&& dataTable, std::string_view options,
+                           std::string_view loaderUrl) {
+    std::string page = std::move(dataTable).Release();
+    page.reserve(PageSize(page.size(), options, loaderUrl));
+    // The table moves up in place to make room for the head; with the room the table left, the
+    // page needs no second buffer.
+    page.insert(0, kPageBeforeLoader.size() + loaderUrl.size() + kPageBeforeTable.size(), ' ');
+    char* at = page.data();
+    at += kPageBeforeLoader.copy(at, kPageBeforeLoader.size());
+    at += loaderUrl.copy(at, loaderUrl.size());
+    kPageBeforeTable.copy(at, kPageBeforeTable.size());
     page += kPageBeforeOptions;
     page += options;
     page += kPageEnd;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "framework/runtime/Text.h"
+
 namespace quorbel {
 
 // Every page ends with the same text, from the tooltip option's key on; this is its length.
@@ -22,8 +24,47 @@ struct ChartSize {
 // gives a size of 0 or below.
 ChartSize ChartSizeForView(int32_t viewWidth, int32_t viewHeight) noexcept;
 
-// The page's data table: the header row, then one row per flip. Built in one growing text, which
-// starts with room for about `expectedRows` rows (the flip count) so that it rarely has to move.
+// The page's data table: the header row, then one row per flip, in one growing text.
+class DataTable {
+public:
+    // Starts the table with its header, with room for about `expectedRows` rows (the flip count)
+    // so that the text rarely has to move as it grows.
+    explicit DataTable(int32_t expectedRows = 0);
+
+    // One row for a flip: ", ['", the flip number, "', ", the price and "]".
+    void AppendRow(int32_t flip, double price) {
+        if (text_.size() - length_ < kMaxRowLength) {
+            MakeRoom();
+        }
+        char* const row = text_.data() + length_;
+        char* at = row;
+        at += kRowOpen.copy(at, kRowOpen.size());
+        at = rt::WriteCStr(at, flip);
+        at += kRowBetween.copy(at, kRowBetween.size());
+        at = rt::WriteCStr(at, price);
+        *at++ = ']';
+        length_ += static_cast<size_t>(at - row);
+    }
+
+    std::string_view Text() const noexcept { return {text_.data(), length_}; }
+    // Hands the text over, with the room left in its buffer.
+    std::string Release() &&;
+
+private:
+    static constexpr std::string_view kRowOpen = ", ['";
+    static constexpr std::string_view kRowBetween = "', ";
+    static constexpr size_t kMaxRowLength =
+        kRowOpen.size() + rt::kMaxCStrInt32 + kRowBetween.size() + rt::kMaxCStrDouble + 1;
+
+    void MakeRoom();
+
+    // The table is the first length_ characters; rows are written straight into the rest, so a
+    // row costs no call to append.
+    std::string text_;
+    size_t length_ = 0;
+};
+
+// The same table as a plain text.
 std::string StartDataTable(int32_t expectedRows = 0);
 void AppendDataRow(std::string& table, int32_t flip, double price);
 
@@ -35,8 +76,10 @@ std::string BuildChartOptions(ChartSize size);
 // any width and height, so rewriting the size in place never reallocates the page.
 std::string BuildChartPage(std::string_view dataTable, std::string_view options,
                            std::string_view loaderUrl);
-// The same page, written in the table's own buffer: no copy of the table when it was started with
-// StartDataTable (and the loader address is no longer than 256 characters).
+// The same page, written in the table's own buffer: the table is not copied when the loader
+// address is no longer than 256 characters.
+std::string BuildChartPage(DataTable&& dataTable, std::string_view options,
+                           std::string_view loaderUrl);
 std::string BuildChartPage(std::string&& dataTable, std::string_view options,
                            std::string_view loaderUrl);
 

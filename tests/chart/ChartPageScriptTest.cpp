@@ -20,7 +20,6 @@ namespace {
 
 using testing::MakePage;
 using testing::ScriptedOutcomes;
-using testing::WalkTable;
 
 std::string InlineScript(const std::string& page) {
     const std::string open = "<script type=\"text/javascript\">";
@@ -101,12 +100,14 @@ TEST_F(ChartPageScript, HandsTheTableAndOptionsToTheLibrary) {
 }
 
 TEST_F(ChartPageScript, StaysValidWithNonFinitePricesAndNegativeSizes) {
-    ScriptedOutcomes outcomes{0, 1, 1, 0};
-    std::string table = WalkTable(ReadWalkInputs("50", "1e400", "3"), outcomes);
-    AppendDataRow(table, 4, std::numeric_limits<double>::infinity());
-    AppendDataRow(table, 5, -0.0);
-    AppendDataRow(table, 6, 1e300);
-    const std::string page = MakePage(table, {-10, 0});
+    ScriptedOutcomes outcomes{0, 1, 1};
+    DataTable table;
+    RunPriceWalk(ReadWalkInputs("50", "1e400", "3"), outcomes,
+                 [&](int32_t flip, double price) { table.AppendRow(flip, price); });
+    table.AppendRow(4, std::numeric_limits<double>::infinity());
+    table.AppendRow(5, -0.0);
+    table.AppendRow(6, 1e300);
+    const std::string page = MakePage(table.Text(), {-10, 0});
     EXPECT_EQ(
         Run(page),
         "{\"load\":[\"visualization\",\"1.0\",[\"corechart\"]],\"element\":\"chart_div1\","

@@ -21,15 +21,31 @@ using testing::ScriptedOutcomes;
 using testing::WalkTable;
 
 TEST(DataTable, HoldsTheHeaderAndOneRowPerFlip) {
-    EXPECT_EQ(StartDataTable(), "['Date', 'Value']");
+    EXPECT_EQ(DataTable().Text(), "['Date', 'Value']");
     ScriptedOutcomes outcomes{1, 0};
     EXPECT_EQ(WalkTable(WalkInputs{50.0, 0.5, 2}, outcomes),
               "['Date', 'Value'], ['1', 50.5], ['2', 50]");
 
-    std::string table = StartDataTable();
-    AppendDataRow(table, 2147483647, -0.1);
-    AppendDataRow(table, 3, std::numeric_limits<double>::quiet_NaN());
-    EXPECT_EQ(table, "['Date', 'Value'], ['2147483647', -0.1], ['3', NaN]");
+    DataTable table;
+    table.AppendRow(2147483647, -2.2250738585072014e-308);
+    table.AppendRow(3, std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(table.Text(),
+              "['Date', 'Value'], ['2147483647', -2.2250738585072014e-308], ['3', NaN]");
+}
+
+TEST(DataTable, GrowsPastItsRoomAndMatchesThePlainTextForm) {
+    const rt::Ref<rt::Random> random = rt::New<rt::Random>(uint64_t{8});
+    for (const int32_t room : {0, 10, 200000}) {
+        DataTable table(room);
+        std::string plain = StartDataTable(room);
+        RunPriceWalk(WalkInputs{0.1, 0.1, 200000}, random, [&](int32_t flip, double price) {
+            table.AppendRow(flip, price);
+            AppendDataRow(plain, flip, price);
+        });
+        EXPECT_EQ(table.Text(), plain);
+        EXPECT_EQ(std::move(table).Release(), plain);
+    }
+    EXPECT_EQ(StartDataTable(), "['Date', 'Value']");
 }
 
 TEST(ChartSize, IsTheViewLessFiftyEachWayUnchecked) {
@@ -87,7 +103,7 @@ TEST(ChartPage, IsExactlyTheExpectedTextForTheWorkedExample) {
 TEST(ChartPage, KeepsItsShapeForAnyFlipsSizeAndLoader) {
     const rt::Ref<rt::Random> random = rt::New<rt::Random>(uint64_t{11});
     const std::string walked = WalkTable(WalkInputs{50.0, 0.5, 1000}, random);
-    const std::string empty = StartDataTable();
+    const std::string empty = testing::EmptyTable();
     for (const std::string* table : {&empty, &walked}) {
         for (const ChartSize size :
              {ChartSize{591, 381}, ChartSize{0, -30}, ChartSize{-2147483647 - 1, 2147483647}}) {
@@ -104,23 +120,30 @@ TEST(ChartPage, BuiltInTheTablesOwnBufferIsTheSamePage) {
     const rt::Ref<rt::Random> random = rt::New<rt::Random>(uint64_t{3});
     for (const int32_t flips : {0, 1000}) {
         for (const std::string& loader : {std::string(kLoaderUrl), std::string(1000, 'u')}) {
-            std::string table = StartDataTable(flips);
-            RunPriceWalk(WalkInputs{50.0, 0.5, flips}, random,
-                         [&](int32_t flip, double price) { AppendDataRow(table, flip, price); });
-            const std::string copied = BuildChartPage(table, BuildChartOptions({591, 381}), loader);
-            const char* storage = table.data();
-            const std::string moved =
-                BuildChartPage(std::move(table), BuildChartOptions({591, 381}), loader);
+            DataTable table(flips);
+            std::string plain = StartDataTable(flips);
+            RunPriceWalk(WalkInputs{50.0, 0.5, flips}, random, [&](int32_t flip, double price) {
+                table.AppendRow(flip, price);
+                AppendDataRow(plain, flip, price);
+            });
+            const std::string options = BuildChartOptions({591, 381});
+            const std::string copied = BuildChartPage(table.Text(), options, loader);
+            const char* storage = table.Text().data();
+            const char* plainStorage = plain.data();
+            const std::string moved = BuildChartPage(std::move(table), options, loader);
+            const std::string movedPlain = BuildChartPage(std::move(plain), options, loader);
             EXPECT_EQ(moved, copied);
+            EXPECT_EQ(movedPlain, copied);
             if (loader.size() <= 256) {
                 EXPECT_EQ(moved.data(), storage) << "the table was copied";
+                EXPECT_EQ(movedPlain.data(), plainStorage) << "the table was copied";
             }
         }
     }
 }
 
 TEST(ChartPage, WithoutFlipsTheTableIsTheHeaderAlone) {
-    const std::string page = MakePage(StartDataTable(), {591, 381});
+    const std::string page = MakePage(testing::EmptyTable(), {591, 381});
     EXPECT_NE(page.find("arrayToDataTable([['Date', 'Value']]);"), std::string::npos);
 }
 
@@ -135,7 +158,7 @@ TEST(ChartOptions, HaveTheirPiecesInOrderAndEndWithoutAComma) {
     EXPECT_NE(BuildChartOptions({-10, 0}).find(": -10,  'height'                 : 0,  'tooltip'"),
               std::string::npos);
 
-    const std::string page = MakePage(StartDataTable(), {591, 381});
+    const std::string page = MakePage(testing::EmptyTable(), {591, 381});
     EXPECT_NE(page.find(options + "};var chart = new google.visualization.LineChart("
                                   "document.getElementById('chart_div1'));chart.draw(data, "
                                   "options);}</script>"),

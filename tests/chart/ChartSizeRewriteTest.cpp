@@ -37,7 +37,7 @@ class ChartSizeRewrite : public ::testing::Test {
 protected:
     ChartSizeRewrite() {
         const rt::Ref<rt::Random> random = rt::New<rt::Random>(uint64_t{5});
-        tables_.push_back(StartDataTable());
+        tables_.push_back(testing::EmptyTable());
         tables_.push_back(WalkTable(WalkInputs{50.0, 0.5, 200}, random));
         tables_.push_back(WalkTable(WalkInputs{50.0, 0.5, 5000}, random));
     }
@@ -79,8 +79,10 @@ TEST_F(ChartSizeRewrite, ChangesOnlyTheTwoNumbers) {
 }
 
 TEST_F(ChartSizeRewrite, NeverReallocatesAPageAsBuilt) {
-    std::string table = StartDataTable(5000);
-    table += tables_[2].substr(StartDataTable().size());
+    const rt::Ref<rt::Random> random = rt::New<rt::Random>(uint64_t{5});
+    DataTable table(5000);
+    RunPriceWalk(WalkInputs{50.0, 0.5, 5000}, random,
+                 [&](int32_t flip, double price) { table.AppendRow(flip, price); });
     std::vector<std::string> pages;  // moved in, as the history keeps them: a copy has no room
     pages.push_back(MakePage(tables_[2], {0, 0}));
     pages.push_back(BuildChartPage(std::move(table), BuildChartOptions({0, 0}), kLoaderUrl));
@@ -93,12 +95,12 @@ TEST_F(ChartSizeRewrite, NeverReallocatesAPageAsBuilt) {
 
 TEST(ChartSizeRewriteOfOtherText, FindsTheKeysWhereverTheTailEnds) {
     for (const std::string& extra : {std::string("<!-- -->"), std::string(500, ' ')}) {
-        std::string page = MakePage(StartDataTable(), {591, 381}) + extra;
+        std::string page = MakePage(testing::EmptyTable(), {591, 381}) + extra;
         const std::string expected = ReferenceRewrite(page, {1000, 1000});
         ASSERT_TRUE(RewriteChartSize(page, {1000, 1000}));
         EXPECT_EQ(page, expected);
     }
-    std::string shorter = MakePage(StartDataTable(), {591, 381});
+    std::string shorter = MakePage(testing::EmptyTable(), {591, 381});
     shorter.pop_back();
     const std::string expected = ReferenceRewrite(shorter, {7, 7});
     ASSERT_TRUE(RewriteChartSize(shorter, {7, 7}));
@@ -106,7 +108,7 @@ TEST(ChartSizeRewriteOfOtherText, FindsTheKeysWhereverTheTailEnds) {
 }
 
 TEST(ChartSizeRewriteOfOtherText, LeavesAPageWithoutBothKeysAlone) {
-    const std::string page = MakePage(StartDataTable(), {591, 381});
+    const std::string page = MakePage(testing::EmptyTable(), {591, 381});
     const size_t widthAt = page.find(kWidthKey);
     const size_t tooltipAt = page.find(kTooltipKey);
     std::string noTooltip = page;

@@ -57,10 +57,13 @@ std::vector<Row> WalkRows(const WalkInputs& inputs, Source&& source) {
 
 template <class Source>
 std::string WalkTable(const WalkInputs& inputs, Source&& source) {
-    std::string table = StartDataTable();
-    RunPriceWalk(inputs, source,
-                 [&](int32_t flip, double price) { AppendDataRow(table, flip, price); });
-    return table;
+    DataTable table;
+    RunPriceWalk(inputs, source, [&](int32_t flip, double price) { table.AppendRow(flip, price); });
+    return std::string(table.Text());
+}
+
+inline std::string EmptyTable() {
+    return std::string(DataTable().Text());
 }
 
 inline std::string MakePage(std::string_view table, ChartSize size,
