@@ -64,7 +64,8 @@ private:
     size_t length_ = 0;
 };
 
-// The same table as a plain text.
+// The same table in a plain string, one append per row: slower than DataTable, for callers that
+// keep the table as text of their own.
 std::string StartDataTable(int32_t expectedRows = 0);
 void AppendDataRow(std::string& table, int32_t flip, double price);
 

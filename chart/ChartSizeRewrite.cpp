@@ -31,14 +31,13 @@ bool RewriteChartSize(std::string& page, ChartSize size) {
     if (width == std::string_view::npos) {
         return false;
     }
-    std::string stretch;
-    stretch.reserve(kHeightText.size() + kSizeEnd.size() + 2 * 11);
-    rt::AppendCStr(stretch, size.width);
-    stretch += kHeightText;
-    rt::AppendCStr(stretch, size.height);
-    stretch += kSizeEnd;
+    char stretch[rt::kMaxCStrInt32 + kHeightText.size() + rt::kMaxCStrInt32 + kSizeEnd.size()];
+    char* at = rt::WriteCStr(stretch, size.width);
+    at += kHeightText.copy(at, kHeightText.size());
+    at = rt::WriteCStr(at, size.height);
+    at += kSizeEnd.copy(at, kSizeEnd.size());
     const size_t from = width + kWidthKey.size();
-    page.replace(from, tooltip - from, stretch);
+    page.replace(from, tooltip - from, stretch, static_cast<size_t>(at - stretch));
     return true;
 }
 
