@@ -1,0 +1,31 @@
+#pragma once
+
+// The framework's side of the event loop, for its own sources.
+
+namespace ui::detail {
+
+// True while RuntimeRun's loop runs.
+bool EventLoopRunning() noexcept;
+void SetEventLoopRunning(bool running) noexcept;
+// Ends RuntimeRun's loop; nothing happens when it is not running.
+void QuitEventLoop();
+
+// The background-task yield: processes pending events, user input excepted, at most every
+// few milliseconds, and looks at the clock only every so many calls.
+void YieldToEventLoop();
+
+// Follows presses and releases of keys across the application, for Keyboard.
+void InstallKeyTracking();
+
+// While a menu command runs, the menus it came from must stay.
+class MenuCommandScope {
+public:
+    MenuCommandScope() noexcept;
+    ~MenuCommandScope();
+    MenuCommandScope(const MenuCommandScope&) = delete;
+    MenuCommandScope& operator=(const MenuCommandScope&) = delete;
+
+    static bool Running() noexcept;
+};
+
+}  // namespace ui::detail

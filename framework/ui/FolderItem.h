@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "framework/runtime/ClassRecord.h"
+#include "framework/runtime/Object.h"
+
+namespace ui {
+
+// A file by its path. A temporary item deletes its file when it is released.
+class FolderItem : public rt::Object {
+public:
+    FolderItem() = default;
+    explicit FolderItem(std::string path, bool temporary = false);
+    ~FolderItem() override;
+
+    // True when something exists at the path.
+    bool Exists() const;
+    const std::string& NativePath() const noexcept { return path_; }
+    // The path as a file:// address.
+    std::string URLPath() const;
+
+    static const rt::ClassRecord& BuildClassRecord();
+
+private:
+    std::string path_;
+    bool temporary_ = false;
+};
+
+}  // namespace ui

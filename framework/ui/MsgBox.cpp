@@ -1,0 +1,32 @@
+#include "framework/ui/MsgBox.h"
+
+#include <cstdio>
+#include <string>
+
+#include "framework/ui/QtSupport.h"
+#include "framework/ui/TestSeams.h"
+#include "framework/ui/UiThread.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace ui {
+
+void MsgBox(std::string_view text) {
+    if (test::RecordMessageBox(text)) {
+        return;
+    }
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr ||
+        !detail::OnMainThread()) {
+        // Nowhere to show it: the message still reaches someone.
+        const std::string line(text);
+        std::fprintf(stderr, "%s\n", line.c_str());
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                    detail::WithLineBreaks(text), QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+}  // namespace ui

@@ -1,0 +1,24 @@
+#include "framework/ui/QtAccess.h"
+
+#include "framework/ui/ControlAccess.h"
+#include "framework/ui/WindowAccess.h"
+
+namespace ui::qt {
+
+QWidget* FrameOf(const Window& window) {
+    return detail::WindowAccess::FrameOf(window);
+}
+
+QWidget* ContentOf(const Window& window) {
+    return detail::WindowAccess::ContentOf(window);
+}
+
+QMenuBar* MenuBarOf(const Window& window) {
+    return detail::WindowAccess::MenuBarOf(window);
+}
+
+QWidget* WidgetOf(const RectControl& control) {
+    return detail::ControlAccess::WidgetOf(control);
+}
+
+}  // namespace ui::qt

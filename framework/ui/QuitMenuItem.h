@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/runtime/ClassRecord.h"
+#include "framework/ui/MenuItem.h"
+
+namespace ui {
+
+// The item whose action is the framework's quit action.
+class QuitMenuItem : public MenuItem {
+public:
+    static const rt::ClassRecord& BuildClassRecord();
+};
+
+}  // namespace ui

@@ -1,0 +1,142 @@
+#include "framework/ui/Runtime.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "framework/runtime/Callbacks.h"
+#include "framework/runtime/ClassRecord.h"
+#include "framework/runtime/Exceptions.h"
+#include "framework/ui/Application.h"
+#include "framework/ui/EventLoop.h"
+#include "framework/ui/FolderItem.h"
+#include "framework/ui/Keyboard.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/Line.h"
+#include "framework/ui/MenuBar.h"
+#include "framework/ui/MenuItem.h"
+#include "framework/ui/MsgBox.h"
+#include "framework/ui/PushButton.h"
+#include "framework/ui/QuitMenuItem.h"
+#include "framework/ui/RectControl.h"
+#include "framework/ui/TemporaryFiles.h"
+#include "framework/ui/TextEdit.h"
+#include "framework/ui/TextField.h"
+#include "framework/ui/Window.h"
+#include "framework/ui/WindowAccess.h"
+
+#include <QApplication>
+#include <QEvent>
+
+namespace ui {
+namespace {
+
+rt::Ref<Application>& AppObject() {
+    static auto* app = new rt::Ref<Application>;
+    return *app;
+}
+
+bool loopRan = false;
+int loopStatus = 0;
+
+void ReportInMessageBox(const std::exception_ptr& exception) {
+    const std::string description = rt::DescribeException(exception);
+    std::fprintf(stderr, "Unhandled exception: %s\n", description.c_str());
+    MsgBox("An exception was not handled: " + description);
+}
+
+// The record builders of the framework's classes, by qualified name.
+std::vector<rt::InitializerEntry> ClassRecordBuilders() {
+    return {
+        {"Application", [] { Application::BuildClassRecord(); }},
+        {"Control", [] { RectControl::BuildControlClassRecord(); }},
+        {"FolderItem", [] { FolderItem::BuildClassRecord(); }},
+        {"Label", [] { Label::BuildClassRecord(); }},
+        {"Line", [] { Line::BuildClassRecord(); }},
+        {"MenuBar", [] { MenuBar::BuildClassRecord(); }},
+        {"MenuItem", [] { MenuItem::BuildClassRecord(); }},
+        {"PushButton", [] { PushButton::BuildClassRecord(); }},
+        {"QuitMenuItem", [] { QuitMenuItem::BuildClassRecord(); }},
+        {"RectControl", [] { RectControl::BuildClassRecord(); }},
+        {"TextEdit", [] { TextEdit::BuildClassRecord(); }},
+        {"TextField", [] { TextField::BuildClassRecord(); }},
+        {"Window", [] { Window::BuildClassRecord(); }},
+        {"_Keyboard", [] { _Keyboard::BuildClassRecord(); }},
+    };
+}
+
+}  // namespace
+
+void RuntimeInit() {
+    if (QCoreApplication::instance() == nullptr) {
+        // The web engine, loaded later from the viewer's plug-in, wants this before the
+        // application object exists.
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        static int argc = 1;
+        static char programName[] = "quorbel";
+        static char* argv[] = {programName, nullptr};
+        new QApplication(argc, argv);  // lives to the end of the process
+    }
+    // The framework ends the run when the last of its windows closes.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    detail::InstallKeyTracking();
+    rt::SetUnhandledExceptionReporter(&ReportInMessageBox);
+}
+
+void RuntimeInitExternalClasses() {
+    for (const rt::InitializerEntry& builder : ClassRecordBuilders()) {
+        builder.run();
+    }
+}
+
+void RuntimeRegisterAppObject(rt::Ref<Application> app) {
+    AppObject() = std::move(app);
+}
+
+void RunFrameworkInitialization(rt::CallableEntry lateStartup) {
+    if (lateStartup) {
+        rt::RunProgramCallback([&lateStartup] { lateStartup({}); });
+    }
+    if (const rt::Ref<Application> app = AppObject()) {
+        rt::RunProgramCallback([&app] { rt::RaiseClassEvent(*app, Application::kOpenEvent); });
+    }
+}
+
+void RuntimeRun() {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        throw rt::UnsupportedOperationException("RuntimeRun before RuntimeInit");
+    }
+    // With no window open there is nothing to wait for: no window could ever close.
+    if (detail::WindowAccess::AnyWindowOpen()) {
+        detail::SetEventLoopRunning(true);
+        loopStatus = QApplication::exec();
+        detail::SetEventLoopRunning(false);
+        loopRan = true;
+    }
+    detail::WindowAccess::ReleaseHeldWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int RuntimeExit() {
+    AppObject() = nullptr;
+    detail::DeleteLeftoverTemporaryFiles();
+    if (loopRan) {
+        return loopStatus;
+    }
+    return rt::UnhandledExceptionCount() > 0 ? 1 : 0;
+}
+
+bool QuitMenuAction() {
+    detail::QuitEventLoop();
+    return true;
+}
+
+std::vector<rt::InitializerEntry> FrameworkInitializers() {
+    return ClassRecordBuilders();
+}
+
+std::vector<rt::FinalizerEntry> FrameworkFinalizers() {
+    return {};
+}
+
+}  // namespace ui
