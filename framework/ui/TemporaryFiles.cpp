@@ -1,14 +1,10 @@
 #include "framework/ui/TemporaryFiles.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "framework/ui/QtSupport.h"
-
-#include <QDir>
-
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,7 +20,10 @@ std::vector<std::string>& LivingTemporaryFiles() {
 }  // namespace
 
 rt::Ref<FolderItem> GetTemporaryFolderItem() {
-    std::string path = detail::ToStdString(QDir::tempPath()) + "/quorbel-XXXXXX";
+    // TMPDIR as it is: a folder it names that cannot be written gives no file, not one elsewhere.
+    const char* folder = std::getenv("TMPDIR");
+    std::string path = folder != nullptr && *folder != '\0' ? folder : "/tmp";
+    path += "/quorbel-XXXXXX";
     const int descriptor = ::mkstemp(path.data());  // made 0600
     if (descriptor < 0) {
         return nullptr;

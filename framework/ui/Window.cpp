@@ -78,7 +78,12 @@ int BarHeight(const detail::WindowNative& native) {
     return native.menuBar ? native.menuBar->sizeHint().height() : 0;
 }
 
-void ReleaseClosedWindow(const Window* window) {
+void ReleaseClosedWindow(const rt::WeakRef<Window>& closed) {
+    // Gone already when the loop's end let go of it: another window may have its address now.
+    const Window* window = closed.Lock().Get();
+    if (window == nullptr) {
+        return;
+    }
     auto& held = HeldWindows();
     const auto found = std::find_if(
         held.begin(), held.end(), [window](const rt::Ref<Window>& w) { return w.Get() == window; });
@@ -202,8 +207,7 @@ void Window::OpenNow() {
     open_ = true;
     visible_ = true;
     QWidget* frame = native_->frame.get();
-    frame->show();
-    frame->raise();
+    frame->show();  // a newly shown window comes up in front
     frame->activateWindow();
     const rt::Ref<Window> self(this);
     rt::RunProgramCallback([this] { rt::RaiseClassEvent(*this, kOpenEvent); });
@@ -565,8 +569,9 @@ void WindowAccess::Closed(Window& window) {
     window.open_ = false;
     window.visible_ = false;
     // Let go of the window once its close is over, never inside its own event.
-    QTimer::singleShot(0, QCoreApplication::instance(),
-                       [released = &window] { ReleaseClosedWindow(released); });
+    QTimer::singleShot(
+        0, QCoreApplication::instance(),
+        [closed = rt::WeakRef<Window>(rt::Ref<Window>(&window))] { ReleaseClosedWindow(closed); });
 }
 
 void WindowAccess::ReleaseHeldWindows() {

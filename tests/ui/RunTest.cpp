@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "framework/runtime/Callbacks.h"
+#include "framework/runtime/Delegate.h"
+#include "framework/ui/Application.h"
+#include "framework/ui/FolderItem.h"
+#include "framework/ui/MenuBar.h"
+#include "framework/ui/QtAccess.h"
+#include "framework/ui/QuitMenuItem.h"
+#include "framework/ui/Runtime.h"
+#include "framework/ui/TemporaryFiles.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+namespace {
+
+using uitest::ScriptedWindow;
+
+// Points TMPDIR elsewhere for one test.
+class TemporaryFolder {
+public:
+    explicit TemporaryFolder(const std::string& path) {
+        if (const char* old = std::getenv("TMPDIR")) {
+            old_ = old;
+        }
+        ::setenv("TMPDIR", path.c_str(), 1);
+    }
+    ~TemporaryFolder() {
+        if (old_) {
+            ::setenv("TMPDIR", old_->c_str(), 1);
+        } else {
+            ::unsetenv("TMPDIR");
+        }
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+class CountingApp final : public ui::Application {
+public:
+    std::vector<std::string>* log = nullptr;
+    void Open() { log->push_back("App.Open"); }
+
+    static const rt::ClassRecord& BuildClassRecord() {
+        static const rt::ClassRecord& record =
+            rt::ClassRecordBuilder("CountingApp", &ui::Application::BuildClassRecord())
+                .Method("Open", &CountingApp::Open)
+                .Handles(ui::Application::kOpenEvent, &CountingApp::Open)
+                .Factory<CountingApp>()
+                .Build();
+        return record;
+    }
+};
+
+TEST(TemporaryFiles, AFreshPrivateFileThatGoesWithItsItem) {
+    const QTemporaryDir folder;
+    const TemporaryFolder tmpdir(folder.path().toStdString());
+
+    rt::Ref<ui::FolderItem> first = ui::GetTemporaryFolderItem();
+    rt::Ref<ui::FolderItem> second = ui::GetTemporaryFolderItem();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    EXPECT_NE(first->NativePath(), second->NativePath());
+    EXPECT_EQ(QFileInfo(QString::fromStdString(first->NativePath())).absolutePath(),
+              QDir(folder.path()).absolutePath());
+    EXPECT_TRUE(first->Exists());
+    struct stat status {};
+    ASSERT_EQ(::stat(first->NativePath().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600U);
+    EXPECT_EQ(status.st_size, 0);
+
+    const std::string path = first->NativePath();
+    first = nullptr;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+    EXPECT_TRUE(second->Exists());
+}
+
+TEST(TemporaryFiles, NoneWhenTheTemporaryFolderCannotBeWritten) {
+    const QTemporaryDir folder;
+    const std::string aFile = folder.filePath("plain-file").toStdString();
+    QFile(QString::fromStdString(aFile)).open(QIODevice::WriteOnly);
+    // Root writes into any folder whatever its mode: folders that cannot exist it cannot.
+    for (const std::string& unwritable : {folder.filePath("missing").toStdString(), aFile}) {
+        const TemporaryFolder tmpdir(unwritable);
+        EXPECT_FALSE(ui::GetTemporaryFolderItem()) << unwritable;
+    }
+}
+
+TEST(Run, StartThenQuitEndsTheLoopAndReleasesTheWindows) {
+    const QTemporaryDir folder;
+    const TemporaryFolder tmpdir(folder.path().toStdString());
+    std::vector<std::string> log;
+    const int livingBefore = ScriptedWindow::living;
+
+    rt::Ref<CountingApp> app =
+        rt::RuntimeCheckCast<CountingApp>(rt::RuntimeNewObject(CountingApp::BuildClassRecord()));
+    app->log = &log;
+    ui::RuntimeRegisterAppObject(app);
+    app = nullptr;
+
+    const rt::Ref<ui::FolderItem> leftOver = ui::GetTemporaryFolderItem();
+    QWidget* frame = nullptr;
+    ui::RunFrameworkInitialization([&](std::span<const rt::Value>) -> rt::Value {
+        log.push_back("late start-up");
+        rt::Ref<ScriptedWindow> window = rt::New<ScriptedWindow>();
+        window->onLayout = [](ScriptedWindow& w) {
+            rt::Ref<ui::MenuBar> bar = rt::New<ui::MenuBar>();
+            rt::Ref<ui::MenuItem> file = rt::New<ui::MenuItem>();
+            file->SetName("FileMenu");
+            file->SetText("&File");
+            rt::Ref<ui::MenuItem> quit = rt::New<ui::QuitMenuItem>();
+            quit->SetName("FileQuit");
+            quit->SetText("&Quit");
+            file->Append(quit);
+            bar->Append(file);
+            w.SetMenuBar(bar);
+        };
+        window->Constructor();
+        frame = ui::qt::FrameOf(*window);
+        return {};
+    });
+    EXPECT_EQ(log, (std::vector<std::string>{"late start-up", "App.Open"}));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(ScriptedWindow::living, livingBefore + 1);
+
+    QTimer::singleShot(0, [frame] { frame->findChild<QAction*>("FileQuit")->trigger(); });
+    ui::RuntimeRun();
+    EXPECT_EQ(ScriptedWindow::living, livingBefore) << "the loop's end lets go of the windows";
+
+    EXPECT_EQ(ui::RuntimeExit(), 0);
+    EXPECT_FALSE(leftOver->Exists()) << "what is left is deleted at the end of the run";
+}
+
+TEST(Run, ClosingTheLastWindowEndsTheLoop) {
+    rt::Ref<ScriptedWindow> window = rt::New<ScriptedWindow>();
+    window->Constructor();
+    QWidget* frame = ui::qt::FrameOf(*window);
+    window = nullptr;
+    QTimer::singleShot(0, [frame] { frame->close(); });
+    ui::RuntimeRun();
+    EXPECT_FALSE(ui::Window::_GetImplicitWindow("ScriptedWindow"));
+}
+
+TEST(Run, WithNoWindowOpenTheLoopDoesNotWaitForever) {
+    ui::RuntimeRun();
+    SUCCEED();
+}
+
+}  // namespace

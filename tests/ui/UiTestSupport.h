@@ -1,0 +1,89 @@
+#pragma once
+
+// What the user-interface tests share: a window class whose construction events and window
+// events run what the test gives it, and helpers that make controls the way the program does.
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/runtime/ClassRecord.h"
+#include "framework/runtime/Delegate.h"
+#include "framework/runtime/PropertyList.h"
+#include "framework/ui/RectControl.h"
+#include "framework/ui/Window.h"
+
+namespace uitest {
+
+// A window whose Layout, CreateControls, Open and Resized run the test's functions, and that
+// logs every event it gets. Set the functions before Constructor.
+class ScriptedWindow : public ui::Window {
+public:
+    ScriptedWindow() { ++living; }
+    ~ScriptedWindow() override { --living; }
+
+    std::function<void(ScriptedWindow&)> onLayout;
+    std::function<void(ScriptedWindow&)> onCreateControls;
+    std::function<void(ScriptedWindow&)> onOpen;
+    std::function<void(ScriptedWindow&)> onResized;
+    std::vector<std::string> log;
+
+    void Layout();
+    void CreateControls();
+    void Open();
+    void Resized();
+
+    static inline int living = 0;
+
+    static const rt::ClassRecord& BuildClassRecord();
+};
+
+// Makes a control the way a window's CreateControls does: made through the window,
+// constructed, registered, fetched back by name and given its design.
+template <class Control>
+rt::Ref<Control> MakeControl(ui::Window& window, std::string_view name,
+                             std::string_view design = {}) {
+    {
+        rt::Ref<Control> made =
+            rt::RuntimeCheckCast<Control>(window.__New(Control::BuildClassRecord()));
+        made->Constructor();
+        window._AddControl(std::string(name), made);
+    }
+    rt::Ref<Control> control = rt::RuntimeCheckCast<Control>(window._ControlByName(name));
+    if (!design.empty()) {
+        rt::_SetProperties(control, design);
+    }
+    return control;
+}
+
+// Connects a control's event to a function of the test, with the event's stub.
+template <class Control, class Result, class... Arguments>
+void Connect(const rt::Ref<Control>& control, int32_t eventNumber, rt::EventStub stub,
+             std::function<Result(Arguments...)> handler) {
+    rt::Routine routine = [handler](rt::Object*, std::span<const rt::Value> arguments) {
+        return [&]<std::size_t... I>(std::index_sequence<I...>)->rt::Value {
+            if constexpr (std::is_void_v<Result>) {
+                handler(rt::FromValue<std::remove_cvref_t<Arguments>>(arguments[I])...);
+                return {};
+            } else {
+                return rt::ToValue<Result>(
+                    handler(rt::FromValue<std::remove_cvref_t<Arguments>>(arguments[I])...));
+            }
+        }
+        (std::index_sequence_for<Arguments...>{});
+    };
+    rt::RuntimeAddEventHandler(
+        control, eventNumber, stub,
+        rt::RuntimeCreateDelegate(&rt::InvokeRoutine, std::move(routine), nullptr, "( test )", 1));
+}
+
+// Processes events until the condition holds or the time is up; the condition's last answer.
+bool WaitUntil(const std::function<bool()>& condition,
+               std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+// Processes the events that are due now, the posted ones included.
+void ProcessEvents();
+
+}  // namespace uitest
