@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTcpServer>
+
+#include <cstdint>
+#include <vector>
+
+class QTcpSocket;
+
+namespace e2e {
+
+// What the chart library's stand-in says it drew.
+struct DrawReport {
+    int rows = -1;
+    int width = -1;
+    int height = -1;
+    double first = 0.0;  // the price of the first flip
+    QString digest;      // the same walk gives the same digest
+};
+
+// The chart library's loader address of the program under test, on 127.0.0.1: serves the
+// stand-in library from tests/fixtures and takes the reports of what it drew.
+class ChartLibServer {
+public:
+    explicit ChartLibServer(uint16_t port);
+
+    // Empty when the server listens; otherwise why it does not.
+    const QString& Error() const noexcept { return error_; }
+    // The draws reported so far, oldest first.
+    const std::vector<DrawReport>& Draws() const noexcept { return draws_; }
+    // How many times the library was fetched.
+    int LibraryFetches() const noexcept { return libraryFetches_; }
+
+private:
+    void Answer(QTcpSocket* socket, const QByteArray& request);
+
+    QTcpServer server_;
+    QByteArray library_;
+    QString error_;
+    std::vector<DrawReport> draws_;
+    int libraryFetches_ = 0;
+};
+
+}  // namespace e2e
