@@ -4,12 +4,16 @@
 #include <string>
 #include <utility>
 
+#include "framework/runtime/BackgroundTasks.h"
 #include "framework/runtime/Callbacks.h"
 #include "framework/runtime/ClassRecord.h"
 #include "framework/runtime/Exceptions.h"
+#include "framework/runtime/Random.h"
+#include "framework/runtime/StringArray.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/EventLoop.h"
 #include "framework/ui/FolderItem.h"
+#include "framework/ui/HTMLViewer.h"
 #include "framework/ui/Keyboard.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/Line.h"
@@ -22,8 +26,10 @@
 #include "framework/ui/TemporaryFiles.h"
 #include "framework/ui/TextEdit.h"
 #include "framework/ui/TextField.h"
+#include "framework/ui/ViewerModule.h"
 #include "framework/ui/Window.h"
 #include "framework/ui/WindowAccess.h"
+#include "framework/ui/_HTMLViewerPlugin.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -51,16 +57,20 @@ std::vector<rt::InitializerEntry> ClassRecordBuilders() {
         {"Application", [] { Application::BuildClassRecord(); }},
         {"Control", [] { RectControl::BuildControlClassRecord(); }},
         {"FolderItem", [] { FolderItem::BuildClassRecord(); }},
+        {"HTMLViewer", [] { HTMLViewer::BuildClassRecord(); }},
         {"Label", [] { Label::BuildClassRecord(); }},
         {"Line", [] { Line::BuildClassRecord(); }},
         {"MenuBar", [] { MenuBar::BuildClassRecord(); }},
         {"MenuItem", [] { MenuItem::BuildClassRecord(); }},
         {"PushButton", [] { PushButton::BuildClassRecord(); }},
         {"QuitMenuItem", [] { QuitMenuItem::BuildClassRecord(); }},
+        {"Random", [] { rt::Random::BuildClassRecord(); }},
         {"RectControl", [] { RectControl::BuildClassRecord(); }},
+        {"StringArray", [] { rt::StringArray::BuildClassRecord(); }},
         {"TextEdit", [] { TextEdit::BuildClassRecord(); }},
         {"TextField", [] { TextField::BuildClassRecord(); }},
         {"Window", [] { Window::BuildClassRecord(); }},
+        {"_HTMLViewerPlugin", [] { _HTMLViewerPlugin::BuildClassRecord(); }},
         {"_Keyboard", [] { _Keyboard::BuildClassRecord(); }},
     };
 }
@@ -80,6 +90,7 @@ void RuntimeInit() {
     // The framework ends the run when the last of its windows closes.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     detail::InstallKeyTracking();
+    rt::SetBackgroundTaskHook(&detail::YieldToEventLoop);
     rt::SetUnhandledExceptionReporter(&ReportInMessageBox);
 }
 
@@ -132,11 +143,14 @@ bool QuitMenuAction() {
 }
 
 std::vector<rt::InitializerEntry> FrameworkInitializers() {
-    return ClassRecordBuilders();
+    std::vector<rt::InitializerEntry> entries = ClassRecordBuilders();
+    entries.push_back({"HTMLViewer.MainLoopRefCount", &detail::InitializeBoundViewCount});
+    entries.push_back({"HTMLViewer.WebKitHTMLViewerList", &detail::InitializeViewerList});
+    return entries;
 }
 
 std::vector<rt::FinalizerEntry> FrameworkFinalizers() {
-    return {};
+    return {{"HTMLViewer.WebKitHTMLViewerList", &detail::FinalizeViewerList}};
 }
 
 }  // namespace ui

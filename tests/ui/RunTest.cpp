@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "framework/runtime/BackgroundTasks.h"
 #include "framework/runtime/Callbacks.h"
 #include "framework/runtime/Delegate.h"
 #include "framework/ui/Application.h"
@@ -16,6 +19,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -151,6 +155,16 @@ TEST(Run, ClosingTheLastWindowEndsTheLoop) {
     QTimer::singleShot(0, [frame] { frame->close(); });
     ui::RuntimeRun();
     EXPECT_FALSE(ui::Window::_GetImplicitWindow("ScriptedWindow"));
+}
+
+TEST(BackgroundTasks, ALongLoopThatYieldsLetsTheEventLoopRun) {
+    bool ran = false;
+    QTimer::singleShot(0, [&ran] { ran = true; });
+    const auto start = std::chrono::steady_clock::now();
+    while (!ran && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+        rt::YieldToBackgroundTasks();
+    }
+    EXPECT_TRUE(ran);
 }
 
 TEST(Run, WithNoWindowOpenTheLoopDoesNotWaitForever) {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "framework/runtime/ClassRecord.h"
+#include "framework/runtime/Delegate.h"
+#include "framework/runtime/Value.h"
+#include "framework/ui/_HTMLViewerPlugin.h"
+
+namespace ui {
+
+// The HTML viewer control: raises DocumentComplete once for every completed load, with the
+// document's URL. Its own Edit handlers leave every command to the platform, which does it in
+// the web view as far as the view supports it.
+class HTMLViewer : public _HTMLViewerPlugin {
+public:
+    static constexpr int32_t kDocumentCompleteEvent = 30;
+
+    bool _EditClear_Action();
+    bool _EditCopy_Action();
+    bool _EditCut_Action();
+    bool _EditPaste_Action();
+    bool _EditSelectAll_Action();
+
+    // DocumentComplete's stub: (the viewer, the URL as text).
+    static rt::Value DocumentCompleteStub(const rt::Delegate& delegate,
+                                          std::span<const rt::Value> arguments);
+
+    static const rt::ClassRecord& BuildClassRecord();
+
+private:
+    void DocumentCompleted(const std::string& url) override;
+};
+
+}  // namespace ui
