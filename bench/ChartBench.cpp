@@ -68,6 +68,18 @@ void BM_WalkAndPage(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// As the chart window does it: every page is kept in the history, so each one is new memory
+// (the plain benchmark frees its page, and at 10^6 the allocator hands the same block back).
+void BM_WalkAndPageKept(benchmark::State& state) {
+    const rt::Ref<rt::Random> random = rt::New<rt::Random>(kSeed);
+    const WalkInputs inputs = Inputs(state.range(0));
+    const rt::Ref<rt::StringArray> history = rt::New<rt::StringArray>();
+    for (auto _ : state) {
+        history->Append(WalkAndPage(inputs, random));
+    }  // the history goes after the timing has stopped
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void NoBackgroundWork() {}
 
 // The same with a hook installed, as once the user interface binds the yield: one indirect call
@@ -155,6 +167,7 @@ BENCHMARK(BM_WalkAndPage)
     ->Arg(1'000'000)
     ->Arg(10'000'000)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WalkAndPageKept)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkAndPageWithHook)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkAndPageByStream)
     ->Arg(200)
@@ -166,8 +179,8 @@ BENCHMARK(BM_RewriteHistory)
     ->Args({100, 100'000})
     ->Unit(benchmark::kMicrosecond);
 
-// Prints the targets' ratios after the usual table, each from the fastest repetition: the
-// machine is shared, and the fastest run is the one least disturbed.
+// Prints the targets' ratios after the usual table, from the median CPU time of each benchmark's
+// repetitions: the machine is shared, and single runs swing by tens of percent.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
@@ -177,18 +190,14 @@ public:
             if (run.run_type != Run::RT_Iteration || run.iterations == 0) {
                 continue;
             }
-            const std::string name = run.benchmark_name();
-            const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-            if (const auto known = seconds_.find(name);
-                known == seconds_.end() || seconds < known->second) {
-                seconds_[name] = seconds;
-                if (const auto perPage = run.counters.find("per_page");
-                    perPage != run.counters.end()) {
-                    perPage_[name] = perPage->second.value;
-                }
-                if (const auto size = run.counters.find("page_bytes"); size != run.counters.end()) {
-                    pageBytes_[name] = size->second.value;
-                }
+            Samples& samples = samples_[run.benchmark_name()];
+            samples.seconds.push_back(run.cpu_accumulated_time /
+                                      static_cast<double>(run.iterations));
+            if (const auto perPage = run.counters.find("per_page"); perPage != run.counters.end()) {
+                samples.perPage.push_back(perPage->second.value);
+            }
+            if (const auto size = run.counters.find("page_bytes"); size != run.counters.end()) {
+                samples.pageBytes.push_back(size->second.value);
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -196,38 +205,50 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const auto ratio = [&](const std::string& a, const std::string& b) -> double {
-            const auto x = seconds_.find(a);
-            const auto y = seconds_.find(b);
-            return x == seconds_.end() || y == seconds_.end() ? 0.0 : x->second / y->second;
+        const auto median = [&](const std::string& name, std::vector<double> Samples::*which) {
+            const auto found = samples_.find(name);
+            if (found == samples_.end() || (found->second.*which).empty()) {
+                return 0.0;
+            }
+            std::vector<double> values = found->second.*which;
+            std::sort(values.begin(), values.end());
+            return values[values.size() / 2];
         };
-        std::printf("\nFastest repetitions:\n");
+        const auto ratio = [&](const std::string& a, const std::string& b) {
+            const double below = median(b, &Samples::seconds);
+            return below > 0.0 ? median(a, &Samples::seconds) / below : 0.0;
+        };
+        std::printf("\nMedians of the repetitions, CPU time:\n");
         std::printf("walk+page / floor at 10^6:         %.2f  (target <= 1.3)\n",
                     ratio("BM_WalkAndPage/1000000", "BM_FormatFloor/1000000"));
         std::printf("stream / walk+page at 10^6:        %.2f  (target >= 5)\n",
                     ratio("BM_WalkAndPageByStream/1000000", "BM_WalkAndPage/1000000"));
-        std::printf("walk+page 10^7 / 10^6:             %.2f  (target 8 to 12)\n",
-                    ratio("BM_WalkAndPage/10000000", "BM_WalkAndPage/1000000"));
-        const auto bytes = [&](const std::string& name) {
-            const auto found = pageBytes_.find(name);
-            return found == pageBytes_.end() ? 0.0 : found->second;
-        };
-        const double byteRatio =
-            bytes("BM_WalkAndPage/10000000") / std::max(1.0, bytes("BM_WalkAndPage/1000000"));
-        std::printf("  per page byte (pages %.2f x longer): %.2f\n", byteRatio,
-                    ratio("BM_WalkAndPage/10000000", "BM_WalkAndPage/1000000") / byteRatio);
+        const double growth = ratio("BM_WalkAndPage/10000000", "BM_WalkAndPage/1000000");
+        std::printf("walk+page 10^7 / 10^6:             %.2f  (target 8 to 12)\n", growth);
+        const double small = median("BM_WalkAndPage/1000000", &Samples::pageBytes);
+        const double pageGrowth =
+            small > 0.0 ? median("BM_WalkAndPage/10000000", &Samples::pageBytes) / small : 0.0;
+        std::printf("  per page byte (pages %.2f x longer): %.2f\n", pageGrowth,
+                    pageGrowth > 0.0 ? growth / pageGrowth : 0.0);
+        std::printf("  pages kept, as in the history:   %.2f\n",
+                    ratio("BM_WalkAndPageKept/10000000", "BM_WalkAndPageKept/1000000"));
         std::printf("floor 10^7 / 10^6:                 %.2f  (for comparison)\n",
                     ratio("BM_FormatFloor/10000000", "BM_FormatFloor/1000000"));
-        for (const auto& [name, seconds] : perPage_) {
-            std::printf("%-34s %.3f us per page  (target <= 1)\n", (name + ":").c_str(),
-                        seconds * 1e6);
+        for (const auto& [name, samples] : samples_) {
+            if (!samples.perPage.empty()) {
+                std::printf("%-34s %.3f us per page  (target <= 1)\n", (name + ":").c_str(),
+                            median(name, &Samples::perPage) * 1e6);
+            }
         }
     }
 
 private:
-    std::map<std::string, double> seconds_;
-    std::map<std::string, double> perPage_;
-    std::map<std::string, double> pageBytes_;
+    struct Samples {
+        std::vector<double> seconds;
+        std::vector<double> perPage;
+        std::vector<double> pageBytes;
+    };
+    std::map<std::string, Samples> samples_;
 };
 
 }  // namespace
@@ -242,9 +263,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    // Three repetitions unless asked otherwise: the ratios take the fastest of each.
+    // Five repetitions unless asked otherwise: the ratios take the median of each.
     std::vector<char*> arguments(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=3";
+    std::string repetitions = "--benchmark_repetitions=5";
     if (std::none_of(arguments.begin(), arguments.end(), [](const char* argument) {
             return std::string_view(argument).starts_with("--benchmark_repetitions");
         })) {
