@@ -7,8 +7,9 @@
 
 namespace viewertest {
 
-LoopbackServer::LoopbackServer() {
-    EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0)) << server_.errorString().toStdString();
+LoopbackServer::LoopbackServer(uint16_t port) {
+    EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, port))
+        << server_.errorString().toStdString();
     QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
         while (QTcpSocket* socket = server_.nextPendingConnection()) {
             auto request = std::make_shared<QByteArray>();

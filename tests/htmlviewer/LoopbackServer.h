@@ -14,7 +14,8 @@ namespace viewertest {
 // given, 404 for anything else, one request per connection.
 class LoopbackServer {
 public:
-    LoopbackServer();
+    // Port 0 takes any free port.
+    explicit LoopbackServer(uint16_t port = 0);
 
     void Serve(const QString& path, const QByteArray& body,
                const QByteArray& contentType = "text/javascript");

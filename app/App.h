@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/runtime/ClassRecord.h"
+#include "framework/ui/Application.h"
+
+namespace quorbel {
+
+// The application object. When the application has opened it shows the chart window and then
+// the About window, which thus ends in front.
+class App final : public ui::Application {
+public:
+    void Open();
+    // Does nothing; no constructor of the base runs.
+    void Constructor();
+
+    static const rt::ClassRecord& BuildClassRecord();
+};
+
+}  // namespace quorbel

@@ -1,0 +1,169 @@
+#include "tests/program/ChartWindowDriver.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "framework/runtime/PluginLoader.h"
+#include "framework/ui/HTMLViewerPluginAbi.h"
+#include "framework/ui/QtAccess.h"
+
+namespace programtest {
+namespace {
+
+constexpr qint64 kDeadlineMs = 60000;
+
+void LoadViewerPluginOnce() {
+    static const bool loaded = [] {
+        const char* const names[] = QUORBEL_HTMLVIEWER_ENTRY_NAMES;
+        const bool found = rt::RuntimeLoadPlugin(QUORBEL_HTMLVIEWER_PLUGIN_LIBRARY);
+        rt::PluginEntrypointsTable& table =
+            rt::RuntimeAllocatePluginEntrypointsTable(QUORBEL_HTMLVIEWER_ENTRY_COUNT);
+        for (int32_t i = 0; i < QUORBEL_HTMLVIEWER_ENTRY_COUNT; ++i) {
+            table.Set(i, rt::RuntimeLookupPluginEntrypoint(names[i]));
+        }
+        rt::ResolvePluginClasses();
+        return found;
+    }();
+    ASSERT_TRUE(loaded) << "the viewer plug-in is missing next to the test program";
+}
+
+template <class Condition>
+bool SpinUntil(Condition condition) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > kDeadlineMs) {
+            return false;
+        }
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+}  // namespace
+
+ChartWindowDriver::ChartWindowDriver() : server_(QUORBEL_TEST_LOADER_PORT) {
+    server_.ServeFixture("/jsapi", "chartlib/jsapi");
+    if (const char* folder = std::getenv("TMPDIR")) {
+        outerTemporaryFolder_ = folder;
+    }
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "quorbel-program-test-XXXXXX").string();
+    temporaryFolder_ = ::mkdtemp(pattern.data());
+    RestoreTemporaryFolder();
+    LoadViewerPluginOnce();
+    window = quorbel::implicit::Charts();
+}
+
+ChartWindowDriver::~ChartWindowDriver() {
+    if (window) {
+        Close();
+    }
+    std::filesystem::remove_all(temporaryFolder_);
+    if (outerTemporaryFolder_) {
+        ::setenv("TMPDIR", outerTemporaryFolder_->c_str(), 1);
+    } else {
+        ::unsetenv("TMPDIR");
+    }
+}
+
+void ChartWindowDriver::WaitUntilGraphIsReady() {
+    const bool ready = SpinUntil(
+        [this] { return window->pbGraph()->Caption() == "Graph" && window->pbGraph()->Enabled(); });
+    ASSERT_TRUE(ready) << "Graph did not become ready; it reads " << window->pbGraph()->Caption();
+}
+
+ChartWindowDriver::Drawing ChartWindowDriver::Drawn() {
+    std::optional<std::string> result;
+    bool answered = false;
+    window->htmlChart()->_ExecuteJavaScript(
+        "(function () { var s = window.quorbelStandIn;"
+        " return s ? [s.rows.length, s.width, s.height].join(' ') : ''; })()",
+        [&](std::optional<std::string> json) {
+            result = std::move(json);
+            answered = true;
+        });
+    EXPECT_TRUE(SpinUntil([&] { return answered; })) << "the page did not answer the script";
+    Drawing drawing;
+    if (result && result->size() > 2) {
+        // A JSON string: "rows width height".
+        std::sscanf(result->c_str(), "\"%d %d %d\"", &drawing.rows, &drawing.width,
+                    &drawing.height);
+    }
+    return drawing;
+}
+
+ChartWindowDriver::Drawing ChartWindowDriver::WaitForDrawing(
+    const std::function<bool(const Drawing&)>& wanted, const std::string& what) {
+    Drawing drawing;
+    const bool drawn = SpinUntil([&] {
+        drawing = Drawn();
+        return wanted(drawing);
+    });
+    EXPECT_TRUE(drawn) << "no drawing came with " << what << "; the last had " << drawing.rows
+                       << " rows at " << drawing.width << " by " << drawing.height;
+    return drawing;
+}
+
+ChartWindowDriver::Drawing ChartWindowDriver::WaitForDrawingOf(int rows) {
+    return WaitForDrawing([rows](const Drawing& drawing) { return drawing.rows == rows; },
+                          std::to_string(rows) + " rows");
+}
+
+bool ChartWindowDriver::GraphHasFocus() {
+    QWidget* graph = ui::qt::WidgetOf(*window->pbGraph());
+    SpinUntil([graph] { return graph->hasFocus(); });
+    return graph->hasFocus();
+}
+
+void ChartWindowDriver::Type(const rt::Ref<ui::RectControl>& control, Qt::Key key,
+                             const std::string& text, Qt::KeyboardModifiers modifiers) {
+    QWidget* widget = ui::qt::WidgetOf(*control);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, QString::fromStdString(text));
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString::fromStdString(text));
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+}
+
+void ChartWindowDriver::ResizeContent(int width, int height) {
+    QWidget* frame = ui::qt::FrameOf(*window);
+    QWidget* content = ui::qt::ContentOf(*window);
+    frame->resize(width + frame->width() - content->width(),
+                  height + frame->height() - content->height());
+    SpinUntil([&] { return content->width() == width && content->height() == height; });
+    QApplication::processEvents();
+}
+
+void ChartWindowDriver::BreakTemporaryFolder() {
+    ::setenv("TMPDIR", "/nonexistent/quorbel-test", 1);
+}
+
+void ChartWindowDriver::RestoreTemporaryFolder() {
+    ::setenv("TMPDIR", temporaryFolder_.c_str(), 1);
+}
+
+void ChartWindowDriver::Close() {
+    ui::qt::FrameOf(*window)->close();
+    window = nullptr;
+    SpinUntil([] { return !ui::Window::_GetImplicitWindow("Charts"); });
+    QApplication::processEvents();
+}
+
+int ChartWindowDriver::TemporaryFileCount() const {
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator(temporaryFolder_)) {
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace programtest

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chart/Charts.h"
+#include "framework/runtime/PluginLoader.h"
+#include "framework/ui/MenuBar.h"
+#include "framework/ui/TestSeams.h"
+#include "tests/program/ChartWindowDriver.h"
+
+namespace {
+
+using programtest::ChartWindowDriver;
+
+TEST(ChartsRecord, DeclaresItsMethodsEventsAndProperties) {
+    const rt::ClassRecord& record = quorbel::Charts::BuildClassRecord();
+    EXPECT_EQ(record.Base(), &ui::Window::BuildClassRecord());
+    std::vector<std::string> methods;
+    for (const rt::MethodRecord& method : record.Methods()) {
+        methods.push_back(method.name);
+        EXPECT_EQ(method.attributes.size(), method.name == "_CreateControls0" ? 1u : 0u)
+            << method.name;
+    }
+    EXPECT_EQ(methods, (std::vector<std::string>{
+                           "Layout",           "CreateControls", "_CreateControls0",
+                           "pbGraph",          "lbFlips",        "lbStartingPrice",
+                           "htmlChart",        "tfPrice",        "lbPerFlip",
+                           "tfFlip",           "tfNumber",       "lbGraphs",
+                           "pbBack",           "pbGraph_Action", "htmlChart_DocumentComplete",
+                           "tfNumber_KeyDown", "pbBack_Action",  "EditMenu",
+                           "EditSelectAll",    "EditSeparator2", "EditClear",
+                           "EditPaste",        "EditCopy",       "EditCut",
+                           "EditSeparator1",   "EditUndo",       "FileMenu",
+                           "FileQuit",         "Open",           "Resized",
+                           "MakeChart"}));
+    EXPECT_EQ(record.FindMethod("tfNumber_KeyDown")->parameters,
+              (std::vector<std::string>{"TextField", "String"}));
+    EXPECT_EQ(record.FindMethod("tfNumber_KeyDown")->result, "Boolean");
+    for (int32_t event : {7, 16, 27, 29}) {
+        EXPECT_NE(record.HandlerFor(event), nullptr) << event;
+    }
+    EXPECT_EQ(record.Handlers().size(), 4u);
+    ASSERT_EQ(record.Properties().size(), 3u);
+    EXPECT_EQ(record.Properties()[0].name, "rand");
+    EXPECT_EQ(record.Properties()[1].name, "charts");
+    EXPECT_EQ(record.Properties()[2].name, "chartPointer");
+    EXPECT_EQ(record.Properties()[2].type, rt::ValueType::Int32);
+}
+
+class ChartsTest : public ::testing::Test {
+protected:
+    ChartWindowDriver driver;
+};
+
+TEST_F(ChartsTest, TheWindowIsBuiltFromItsDesign) {
+    auto& window = *driver.window;
+    EXPECT_EQ(window.Title(), "Quorbel");
+    EXPECT_EQ(window.Width(), 640);
+    EXPECT_EQ(window.Height(), 480);
+    EXPECT_EQ(window.MinWidth(), 610);
+    EXPECT_EQ(window.MinHeight(), 400);
+    EXPECT_TRUE(window.Resizeable());
+    EXPECT_EQ(window.htmlChart()->Width(), 641);
+    EXPECT_EQ(window.htmlChart()->Height(), 431);
+    EXPECT_EQ(window.pbBack()->Caption(), "Back");
+    EXPECT_EQ(window.tfPrice()->Text(), "50.00");
+    EXPECT_EQ(window.tfFlip()->Text(), "0.50");
+    EXPECT_EQ(window.tfNumber()->Text(), "200");
+    EXPECT_EQ(window.lbFlips()->Text(), "Number of Flips:");
+    EXPECT_EQ(window.lbPerFlip()->Text(), "Per Flip:");
+    EXPECT_EQ(window.lbStartingPrice()->Text(), "Price:");
+    EXPECT_EQ(window.FileQuit()->Text(), "&Quit");
+    EXPECT_EQ(window.EditSelectAll()->Text(), "Select &All");
+}
+
+TEST_F(ChartsTest, OpeningMakesTheFirstChartWithTheDesignInputs) {
+    auto& window = *driver.window;
+    driver.WaitUntilGraphIsReady();
+    EXPECT_EQ(window.Top(), 100);
+    EXPECT_EQ(window.Left(), 500);
+    for (const auto& label :
+         {window.lbFlips(), window.lbGraphs(), window.lbPerFlip(), window.lbStartingPrice()}) {
+        EXPECT_EQ(label->TextSize(), 11.0F);
+    }
+    EXPECT_TRUE(window.rand);
+    EXPECT_EQ(window.charts->Count(), 1);
+    EXPECT_EQ(window.chartPointer, 0);
+    EXPECT_EQ(window.lbGraphs()->Text(), "Charts: 1");
+    EXPECT_FALSE(window.pbBack()->Enabled());
+    EXPECT_EQ(window.pbGraph()->Caption(), "Graph");
+    EXPECT_TRUE(driver.GraphHasFocus());
+
+    const auto drawn = driver.Drawn();
+    EXPECT_EQ(drawn.rows, 201);  // the header and one row per flip
+    EXPECT_EQ(drawn.width, 591);
+    EXPECT_EQ(drawn.height, 381);
+}
+
+TEST_F(ChartsTest, ReturnInTheFlipCountMakesAChartAndOtherKeysReachTheField) {
+    auto& window = *driver.window;
+    driver.WaitUntilGraphIsReady();
+    window.tfNumber()->SetText("");
+    driver.Type(window.tfNumber(), Qt::Key_3, "3");
+    driver.Type(window.tfNumber(), Qt::Key_5, "5");
+    EXPECT_EQ(window.tfNumber()->Text(), "35");
+    // The keypad's Enter is another key: no chart.
+    driver.Type(window.tfNumber(), Qt::Key_Enter, "\r", Qt::KeypadModifier);
+    EXPECT_EQ(window.charts->Count(), 1);
+    // Return in the other fields makes no chart either.
+    driver.Type(window.tfPrice(), Qt::Key_Return, "\r");
+    EXPECT_EQ(window.charts->Count(), 1);
+
+    driver.Type(window.tfNumber(), Qt::Key_Return, "\r");
+    EXPECT_EQ(window.charts->Count(), 2);
+    driver.WaitUntilGraphIsReady();
+    EXPECT_EQ(window.tfNumber()->Text(), "35");
+    EXPECT_EQ(window.lbGraphs()->Text(), "Charts: 2");
+    EXPECT_TRUE(window.pbBack()->Enabled());
+    EXPECT_EQ(driver.Drawn().rows, 36);
+}
+
+TEST_F(ChartsTest, BackStepsThroughTheHistoryAndANewChartGoesAfterTheNewest) {
+    auto& window = *driver.window;
+    driver.WaitUntilGraphIsReady();
+    for (const char* flips : {"10", "20"}) {
+        window.tfNumber()->SetText(flips);
+        window.pbGraph()->Push();
+        driver.WaitUntilGraphIsReady();
+    }
+    ASSERT_EQ(window.chartPointer, 2);
+    EXPECT_EQ(window.lbGraphs()->Text(), "Charts: 3");
+
+    window.pbBack()->Push();
+    driver.WaitForDrawingOf(11);
+    EXPECT_EQ(window.chartPointer, 1);
+    EXPECT_TRUE(window.pbBack()->Enabled());
+    EXPECT_TRUE(driver.GraphHasFocus());
+
+    window.pbBack()->Push();
+    driver.WaitForDrawingOf(201);
+    EXPECT_EQ(window.chartPointer, 0);
+    EXPECT_FALSE(window.pbBack()->Enabled());
+    EXPECT_EQ(window.lbGraphs()->Text(), "Charts: 3");
+
+    window.tfNumber()->SetText("5");
+    window.pbGraph()->Push();
+    driver.WaitUntilGraphIsReady();
+    EXPECT_EQ(window.chartPointer, 3);
+    EXPECT_EQ(window.lbGraphs()->Text(), "Charts: 4");
+    EXPECT_TRUE(window.pbBack()->Enabled());
+    EXPECT_EQ(window.charts->Count(), 4);
+}
+
+TEST_F(ChartsTest, ResizingRewritesEveryPageAndReloadsTheCurrentOne) {
+    auto& window = *driver.window;
+    driver.WaitUntilGraphIsReady();
+    for (const char* flips : {"10", "20", "30", "40"}) {
+        window.tfNumber()->SetText(flips);
+        window.pbGraph()->Push();
+        driver.WaitUntilGraphIsReady();
+    }
+    window.pbBack()->Push();
+    driver.WaitForDrawingOf(31);
+    window.pbBack()->Push();
+    driver.WaitForDrawingOf(21);
+    ASSERT_EQ(window.chartPointer, 2);
+
+    driver.ResizeContent(800, 600);
+    const int32_t width = window.htmlChart()->Width() - 50;
+    const int32_t height = window.htmlChart()->Height() - 50;
+    EXPECT_EQ(width, 801 - 50);
+    EXPECT_EQ(height, 551 - 50);
+    const std::string size = "'width'                  : " + std::to_string(width) +
+                             ",  'height'                 : " + std::to_string(height) +
+                             ",  'tooltip'";
+    for (int32_t i = 0; i <= window.charts->LastIndex(); ++i) {
+        EXPECT_NE(window.charts->At(i).find(size), std::string::npos) << "page " << i;
+    }
+    // The third page is shown again, at the new size.
+    const auto drawn = driver.WaitForDrawing(
+        [width](const ChartWindowDriver::Drawing& drawing) { return drawing.width == width; },
+        "the new width");
+    EXPECT_EQ(drawn.rows, 21);
+    EXPECT_EQ(drawn.width, width);
+    EXPECT_EQ(drawn.height, height);
+}
+
+TEST_F(ChartsTest, WithoutATemporaryFileNothingIsStoredOrShown) {
+    auto& window = *driver.window;
+    driver.WaitUntilGraphIsReady();
+    ui::test::MsgBoxRecorder messages;
+    driver.BreakTemporaryFolder();
+
+    window.pbGraph()->Push();
+    EXPECT_EQ(window.charts->Count(), 1);
+    EXPECT_EQ(window.lbGraphs()->Text(), "Charts: 1");
+    EXPECT_EQ(window.pbGraph()->Caption(), "Wait...");
+    EXPECT_FALSE(window.pbGraph()->Enabled());
+
+    driver.ResizeContent(700, 500);
+    EXPECT_NE(window.charts->At(0).find("'width'                  : 651,"), std::string::npos);
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Sorry, can't make temporary file.",
+                                                          "Sorry, can't make temporary file."}));
+
+    // With a folder again, Return in the flip count makes a chart and Graph is ready after it.
+    driver.RestoreTemporaryFolder();
+    driver.Type(window.tfNumber(), Qt::Key_Return, "\r");
+    driver.WaitUntilGraphIsReady();
+    EXPECT_EQ(window.charts->Count(), 2);
+
+    driver.BreakTemporaryFolder();
+    window.pbBack()->Push();
+    EXPECT_EQ(window.chartPointer, 1);
+    EXPECT_TRUE(window.pbBack()->Enabled());
+    EXPECT_EQ(messages.Texts().size(), 3u);
+    driver.RestoreTemporaryFolder();
+}
+
+TEST_F(ChartsTest, ANilGeneratorGivesItsOneMessageAndGraphStaysBusy) {
+    auto& window = *driver.window;
+    driver.WaitUntilGraphIsReady();
+    ui::test::MsgBoxRecorder messages;
+    window.rand = nullptr;
+    window.pbGraph()->Push();
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Tried to access a Nil object."}));
+    EXPECT_EQ(window.pbGraph()->Caption(), "Wait...");
+    EXPECT_EQ(window.charts->Count(), 1);
+}
+
+TEST_F(ChartsTest, AnyOtherErrorGivesTwoMessagesAndGraphIsReadyAgainWithTheStoredPageKept) {
+    auto& window = *driver.window;
+    driver.WaitUntilGraphIsReady();
+    ui::test::MsgBoxRecorder messages;
+    // Without the viewer's page-loading routine the hand-over to the view fails.
+    rt::PluginEntrypointsTable& entries = *rt::PluginEntrypoints();
+    void* loadPage = entries.At(4);
+    entries.Set(4, nullptr);
+    window.pbGraph()->Push();
+    entries.Set(4, loadPage);
+
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>{"An error occurred in pbGraph.Action()",
+                                        std::to_string(rt::PluginUnavailableException::kNumber)}));
+    EXPECT_EQ(window.pbGraph()->Caption(), "Graph");
+    EXPECT_TRUE(window.pbGraph()->Enabled());
+    // The page was stored before the hand-over failed, and stays.
+    EXPECT_EQ(window.charts->Count(), 2);
+    EXPECT_EQ(window.lbGraphs()->Text(), "Charts: 2");
+}
+
+TEST_F(ChartsTest, ClosingTheWindowReleasesItAndItsHistory) {
+    driver.WaitUntilGraphIsReady();
+    rt::WeakRef<quorbel::Charts> window(driver.window);
+    rt::WeakRef<rt::StringArray> history(driver.window->charts);
+    rt::WeakRef<rt::Random> generator(driver.window->rand);
+    driver.Close();
+    EXPECT_FALSE(window.Lock());
+    EXPECT_FALSE(history.Lock());
+    EXPECT_FALSE(generator.Lock());
+    EXPECT_FALSE(ui::Window::_GetImplicitWindow("Charts"));
+    EXPECT_EQ(driver.TemporaryFileCount(), 0);
+}
+
+TEST_F(ChartsTest, TheImplicitInstanceIsTheOneWindow) {
+    EXPECT_EQ(quorbel::implicit::Charts(), driver.window);
+}
+
+TEST_F(ChartsTest, MenuItemAccessorsNeedAMenuBar) {
+    auto& window = *driver.window;
+    EXPECT_TRUE(window.FileQuit()->IsA(ui::QuitMenuItem::BuildClassRecord()));
+    EXPECT_EQ(window.EditSeparator1()->Text(), "-");
+    window.SetMenuBar(nullptr);
+    EXPECT_THROW(window.EditCopy(), rt::NilObjectException);
+}
+
+}  // namespace
