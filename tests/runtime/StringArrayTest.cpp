@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "framework/runtime/ClassRecord.h"
 #include "framework/runtime/Exceptions.h"
