@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // The framework's side of the event loop, for its own sources.
 
 namespace ui::detail {
@@ -13,6 +15,13 @@ void QuitEventLoop();
 // The background-task yield: processes pending events, user input excepted, at most every
 // few milliseconds, and looks at the clock only every so many calls.
 void YieldToEventLoop();
+
+// True while a yield processes events: the program's handler that yielded is still running.
+bool Yielding() noexcept;
+// Runs the work now, or, inside a yield, once the handler that yielded has returned to the
+// event loop: the framework's events (Resized, DocumentComplete) never run inside another
+// handler of the program.
+void RunOutsideYield(std::function<void()> work);
 
 // Follows presses and releases of keys across the application, for Keyboard.
 void InstallKeyTracking();

@@ -27,7 +27,28 @@ void Label::TextStyleChanged() {
 void Label::ShowText() {
     if (auto* label = static_cast<QLabel*>(Widget())) {
         label->setText(detail::WithLineBreaks(text_));
+        PlaceWidget();
     }
+}
+
+RectControl::Bounds Label::WidgetBounds() const noexcept {
+    Bounds bounds = RectControl::WidgetBounds();
+    const auto* label = static_cast<const QLabel*>(Widget());
+    if (label == nullptr || multiLine_) {
+        return bounds;
+    }
+    const int32_t needed = label->sizeHint().width();
+    if (needed <= bounds.width) {
+        return bounds;
+    }
+    const int32_t extra = needed - bounds.width;
+    if (textAlign_ == 2) {
+        bounds.left -= extra;
+    } else if (textAlign_ == 1) {
+        bounds.left -= extra / 2;
+    }
+    bounds.width = needed;
+    return bounds;
 }
 
 void Label::ShowLook() {
@@ -46,6 +67,7 @@ void Label::ShowLook() {
     palette.setColor(QPalette::WindowText, detail::ToQColor(textColor_));
     label->setPalette(palette);
     label->setAutoFillBackground(!transparent_);
+    PlaceWidget();
 }
 
 void Label::SetText(std::string text) {

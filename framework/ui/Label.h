@@ -12,7 +12,9 @@ namespace ui {
 
 // A text on the window. A carriage return in the text is a line break; TextAlign 0 is left,
 // 1 centred, 2 right. A label that is not Transparent fills its rectangle with the window's
-// colour.
+// colour. A one-line text wider than its rectangle (this desktop's font being wider than the
+// one the design was made with) is not cut: it spills over the side its alignment faces away
+// from, so a right-aligned caption still ends at its field.
 class Label : public RectControl, public TextStyle {
 public:
     const std::string& Text() const noexcept { return text_; }
@@ -42,6 +44,7 @@ private:
     QWidget* MakeWidget() override;
     void ShowState() override;
     bool TakesFocus() const noexcept override { return false; }
+    Bounds WidgetBounds() const noexcept override;
     void TextStyleChanged() override;
     void ShowText();
     void ShowLook();

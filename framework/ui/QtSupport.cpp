@@ -1,5 +1,8 @@
 #include "framework/ui/QtSupport.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 
 namespace ui::detail {
@@ -24,7 +27,10 @@ QFont FontFor(const TextStyle& style) {
         font.setFamily(ToQString(family));
     }
     if (style.TextSize() > 0.0F) {
-        font.setPointSizeF(static_cast<qreal>(style.TextSize()));
+        // The designs measure everything in their own pixels, a point of text being one of
+        // them; a size in this desktop's points (at 96 dots per inch) would outgrow the
+        // rectangles it was chosen for by a third.
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(style.TextSize()))));
     }
     font.setBold(style.Bold());
     font.setItalic(style.Italic());

@@ -23,7 +23,8 @@ std::string ToStdString(const QString& text);
 // store black and white as 00 00 00 00 and ff ff ff 00, and both mean opaque colours.
 QColor ToQColor(rt::Color color);
 
-// The desktop's default font, changed as far as the style asks.
+// The desktop's default font, changed as far as the style asks; a size is in the design's
+// pixels.
 QFont FontFor(const TextStyle& style);
 
 // 0 left, 1 centred, 2 right; anything else reads as left.

@@ -13,7 +13,8 @@ namespace ui {
 enum class FontUnits : uint8_t { Default = 0 };
 
 // The font settings that captions and texts share. TextFont "System" (or empty) with TextSize 0
-// is the desktop's default font; another size is in points, another name a font family.
+// is the desktop's default font; another name is a font family, another size is in points of
+// the design, which measures a point as one of its pixels.
 class TextStyle {
 public:
     const std::string& TextFont() const noexcept { return font_; }

@@ -55,6 +55,7 @@ struct WindowNative {
     // The content size the controls were last laid out for.
     int32_t laidOutWidth = -1;
     int32_t laidOutHeight = -1;
+    bool resizedPending = false;  // Resized waits for the end of a yield
 };
 
 }  // namespace detail
@@ -555,10 +556,22 @@ void WindowAccess::ContentResizedTo(Window& window, int32_t width, int32_t heigh
     for (const auto& [name, control] : window.controls_) {
         ControlAccess::FollowContainer(*control, width, height);
     }
-    if (window.open_) {
-        const rt::Ref<Window> self(&window);
-        rt::RunProgramCallback([&window] { rt::RaiseClassEvent(window, Window::kResizedEvent); });
+    if (!window.open_ || window.native_->resizedPending) {
+        return;
     }
+    // Inside a yield the program's handler is still running: Resized comes after it, once.
+    window.native_->resizedPending = true;
+    RunOutsideYield([target = rt::WeakRef<Window>(rt::Ref<Window>(&window))] {
+        const rt::Ref<Window> alive = target.Lock();
+        if (!alive) {
+            return;
+        }
+        alive->native_->resizedPending = false;
+        if (alive->open_) {
+            rt::RunProgramCallback(
+                [&alive] { rt::RaiseClassEvent(*alive, Window::kResizedEvent); });
+        }
+    });
 }
 
 void WindowAccess::Closed(Window& window) {

@@ -9,6 +9,7 @@
 #include "framework/runtime/Delegate.h"
 #include "framework/runtime/Exceptions.h"
 #include "framework/runtime/PluginLoader.h"
+#include "framework/ui/EventLoop.h"
 #include "framework/ui/HTMLViewerPluginAbi.h"
 #include "framework/ui/ViewerModule.h"
 
@@ -267,8 +268,14 @@ void _HTMLViewerPlugin::OnDocumentComplete(void* context, const char* url) {
     // The view lives inside the control's widget, and the control deletes that widget before it
     // goes: while a callback can come, the control is alive.
     auto* viewer = static_cast<_HTMLViewerPlugin*>(context);
-    const rt::Ref<_HTMLViewerPlugin> alive(viewer);
-    viewer->DocumentCompleted(url != nullptr ? url : "");
+    // Inside a yield the program's handler is still running: the event comes after it.
+    detail::RunOutsideYield(
+        [target = rt::WeakRef<_HTMLViewerPlugin>(rt::Ref<_HTMLViewerPlugin>(viewer)),
+         address = std::string(url != nullptr ? url : "")] {
+            if (const rt::Ref<_HTMLViewerPlugin> alive = target.Lock()) {
+                alive->DocumentCompleted(address);
+            }
+        });
 }
 
 void _HTMLViewerPlugin::OnScriptResult(void* context, const char* json) {

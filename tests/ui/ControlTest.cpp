@@ -133,8 +133,23 @@ TEST_F(ControlTest, LabelShowsItsTextAlignmentSizeAndColour) {
     EXPECT_TRUE(widget->font().bold());
 
     label->SetTextSize(11.0F);
-    EXPECT_EQ(widget->font().pointSizeF(), 11.0);
+    EXPECT_EQ(widget->font().pixelSize(), 11) << "a point of the design is one of its pixels";
     EXPECT_EQ(label->TextSize(), 11.0F);
+}
+
+TEST_F(ControlTest, ACaptionWiderThanItsRectangleStillEndsAtItsField) {
+    const auto caption =
+        Make<ui::Label>("lbFlips", quorbel::PropertyListWriter()
+                                       .Int32("Left", 205)
+                                       .Int32("Width", 95)
+                                       .Text("Text", "Number of Flips, all of them:")
+                                       .Int32("TextAlign", 2)
+                                       .Take());
+    const QRect shown = ui::qt::WidgetOf(*caption)->geometry();
+    EXPECT_EQ(shown.right(), 205 + 95 - 1);
+    EXPECT_GE(shown.width(), ui::qt::WidgetOf(*caption)->sizeHint().width()) << "not cut";
+    EXPECT_EQ(caption->Left(), 205) << "its bounds read back as designed";
+    EXPECT_EQ(caption->Width(), 95);
 }
 
 TEST_F(ControlTest, TextFieldTakesItsDesign) {

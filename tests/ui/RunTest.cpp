@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "framework/runtime/BackgroundTasks.h"
 #include "framework/runtime/Callbacks.h"
 #include "framework/runtime/Delegate.h"
+#include "framework/runtime/Exceptions.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/FolderItem.h"
 #include "framework/ui/MenuBar.h"
@@ -15,6 +17,7 @@
 #include "framework/ui/QuitMenuItem.h"
 #include "framework/ui/Runtime.h"
 #include "framework/ui/TemporaryFiles.h"
+#include "framework/ui/TestSeams.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include <QAction>
@@ -102,6 +105,37 @@ TEST(TemporaryFiles, NoneWhenTheTemporaryFolderCannotBeWritten) {
     }
 }
 
+TEST(BackgroundTasks, ResizedWaitsForTheHandlerThatYieldedAndComesOnce) {
+    rt::Ref<ScriptedWindow> window = rt::New<ScriptedWindow>();
+    window->Constructor();
+    QWidget* frame = ui::qt::FrameOf(*window);
+    QTimer::singleShot(0, [frame] { frame->resize(frame->width() + 10, frame->height()); });
+    QTimer::singleShot(0, [frame] { frame->resize(frame->width() + 10, frame->height()); });
+
+    // A handler's long loop.
+    const auto start = std::chrono::steady_clock::now();
+    while (window->Width() < 320 &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+        rt::YieldToBackgroundTasks();
+    }
+    ASSERT_EQ(window->Width(), 320) << "the window did change";
+    EXPECT_EQ(std::count(window->log.begin(), window->log.end(), "Resized"), 0);
+
+    uitest::ProcessEvents();
+    EXPECT_EQ(std::count(window->log.begin(), window->log.end(), "Resized"), 1);
+    frame->close();
+    uitest::ProcessEvents();
+}
+
+// Before any event loop of this process has run.
+TEST(Run, AStartThatEndedInAnUnhandledExceptionExitsWithAFailure) {
+    const ui::test::MsgBoxRecorder messages;
+    rt::RuntimeUnhandledException(std::make_exception_ptr(rt::NilObjectException("at start")));
+    ASSERT_EQ(messages.Texts().size(), 1U);
+    ui::RuntimeRun();  // no window is open: nothing to wait for
+    EXPECT_NE(ui::RuntimeExit(), 0);
+}
+
 TEST(Run, StartThenQuitEndsTheLoopAndReleasesTheWindows) {
     const QTemporaryDir folder;
     const TemporaryFolder tmpdir(folder.path().toStdString());
@@ -165,11 +199,6 @@ TEST(BackgroundTasks, ALongLoopThatYieldsLetsTheEventLoopRun) {
         rt::YieldToBackgroundTasks();
     }
     EXPECT_TRUE(ran);
-}
-
-TEST(Run, WithNoWindowOpenTheLoopDoesNotWaitForever) {
-    ui::RuntimeRun();
-    SUCCEED();
 }
 
 }  // namespace
