@@ -218,16 +218,15 @@ void Charts::MakeChart() {
             const int32_t viewHeight = htmlChart()->Height();
             const int32_t viewWidth = htmlChart()->Width();
 
-            std::string table = StartDataTable();
+            DataTable table;
             const WalkInputs inputs =
                 ReadWalkInputs(tfPrice()->Text(), tfFlip()->Text(), tfNumber()->Text());
-            RunPriceWalk(inputs, rand, [&table](int32_t flip, double price) {
-                AppendDataRow(table, flip, price);
-            });
-            std::string page =
-                BuildChartPage(table, BuildChartOptions(ChartSizeForView(viewWidth, viewHeight)),
-                               settings::kChartLoaderUrl);
-            table = std::string();
+            RunPriceWalk(inputs, rand,
+                         [&table](int32_t flip, double price) { table.AppendRow(flip, price); });
+            // The page is built in the table's own buffer, and moved from there into the history.
+            std::string page = BuildChartPage(
+                std::move(table), BuildChartOptions(ChartSizeForView(viewWidth, viewHeight)),
+                settings::kChartLoaderUrl);
 
             rt::Ref<ui::FolderItem> file = TemporaryFileCheck();
             if (!file) {
