@@ -512,18 +512,19 @@ std::pair<int32_t, int32_t> WindowAccess::ContentSize(const Window& window) noex
 }
 
 void WindowAccess::UpdateFocusOrder(Window& window) {
-    std::vector<RectControl*> order;
+    // By TabIndex, and in the order the controls were added where two share one.
+    std::vector<std::pair<std::size_t, RectControl*>> order;
     for (const auto& [name, control] : window.controls_) {
         if (ControlAccess::InFocusOrder(*control)) {
-            order.push_back(control.Get());
+            order.emplace_back(order.size(), control.Get());
         }
     }
-    std::stable_sort(order.begin(), order.end(), [](const RectControl* a, const RectControl* b) {
-        return a->TabIndex() < b->TabIndex();
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        return std::pair(a.second->TabIndex(), a.first) < std::pair(b.second->TabIndex(), b.first);
     });
     for (std::size_t i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(ControlAccess::WidgetOf(*order[i - 1]),
-                             ControlAccess::WidgetOf(*order[i]));
+        QWidget::setTabOrder(ControlAccess::WidgetOf(*order[i - 1].second),
+                             ControlAccess::WidgetOf(*order[i].second));
     }
 }
 
