@@ -15,20 +15,12 @@ constexpr char kReportPath[] = "/drawn";
 
 }  // namespace
 
-ChartLibServer::ChartLibServer(uint16_t port) {
+ChartLibServer::ChartLibServer() {
     QFile library(QStringLiteral(QUORBEL_E2E_CHARTLIB));
-    if (!library.open(QIODevice::ReadOnly)) {
-        error_ = QStringLiteral("cannot read the chart library's stand-in ") + library.fileName();
-        return;
-    }
-    // The stand-in reports its draws only when asked to (the plug-in's tests serve it too).
-    library_ =
-        QByteArray("window.quorbelStandInReport = '") + kReportPath + "';\n" + library.readAll();
-    if (!server_.listen(QHostAddress::LocalHost, port)) {
-        error_ = QStringLiteral("cannot listen on 127.0.0.1:%1, the program's loader port: %2")
-                     .arg(port)
-                     .arg(server_.errorString());
-        return;
+    if (library.open(QIODevice::ReadOnly)) {
+        // The stand-in reports its draws only when asked to (the plug-in's tests serve it too).
+        library_ = QByteArray("window.quorbelStandInReport = '") + kReportPath + "';\n" +
+                   library.readAll();
     }
     QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
         while (QTcpSocket* socket = server_.nextPendingConnection()) {
@@ -42,6 +34,21 @@ ChartLibServer::ChartLibServer(uint16_t port) {
             });
         }
     });
+}
+
+bool ChartLibServer::Listen(uint16_t port) {
+    if (library_.isEmpty()) {
+        error_ = QStringLiteral("cannot read the chart library's stand-in " QUORBEL_E2E_CHARTLIB);
+        return false;
+    }
+    if (!server_.listen(QHostAddress::LocalHost, port)) {
+        error_ = QStringLiteral("cannot listen on 127.0.0.1:%1, the program's loader port: %2")
+                     .arg(port)
+                     .arg(server_.errorString());
+        return false;
+    }
+    error_.clear();
+    return true;
 }
 
 void ChartLibServer::Answer(QTcpSocket* socket, const QByteArray& request) {

@@ -24,9 +24,11 @@ struct DrawReport {
 // stand-in library from tests/fixtures and takes the reports of what it drew.
 class ChartLibServer {
 public:
-    explicit ChartLibServer(uint16_t port);
+    ChartLibServer();
 
-    // Empty when the server listens; otherwise why it does not.
+    // Starts listening; false, with the reason in Error(), when the port is taken (the same
+    // tests of another build may hold it) or the stand-in cannot be read.
+    bool Listen(uint16_t port);
     const QString& Error() const noexcept { return error_; }
     // The draws reported so far, oldest first.
     const std::vector<DrawReport>& Draws() const noexcept { return draws_; }

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -38,6 +39,7 @@ using ::testing::IsEmpty;
 
 const QString kProgram = QStringLiteral(QUORBEL_E2E_PROGRAM);
 constexpr uint16_t kLoaderPort = QUORBEL_E2E_LOADER_PORT;
+constexpr std::chrono::milliseconds kPortDeadline = std::chrono::minutes(3);
 // The addresses the program under test is built with.
 const QString kBookUrl = QStringLiteral("https://example.com/book");
 const QString kAppUrl = QStringLiteral("https://example.com/quorbel");
@@ -116,8 +118,11 @@ protected:
         }
         ASSERT_TRUE(display_->Error().isEmpty()) << display_->Error().toStdString();
         desktop_.emplace(display_->Name());
-        server_.emplace(kLoaderPort);
-        ASSERT_TRUE(server_->Error().isEmpty()) << server_->Error().toStdString();
+        // The port is the program's, built in: while another build's run of these tests holds
+        // it, wait for it. Only then may a program start that looks for its library there.
+        server_.emplace();
+        ASSERT_TRUE(WaitUntil([&] { return server_->Listen(kLoaderPort); }, kPortDeadline))
+            << server_->Error().toStdString();
     }
 
     void TearDown() override {
@@ -187,16 +192,18 @@ protected:
         return geometry;
     }
 
-    // Starts the program and waits for its two windows and its first chart.
+    // Starts the program and waits for its first chart and its two windows. The windows are
+    // looked for once the chart is drawn: the chart window's X window is made anew once the
+    // web view is in it.
     void StartSession(Session& session) {
         ASSERT_NO_FATAL_FAILURE(Start());
-        session.chart.id = AwaitWindow(QStringLiteral("Quorbel"));
-        session.about = AwaitWindow(QStringLiteral("About"));
-        ASSERT_TRUE(session.chart.id != 0 && session.about != 0);
         const std::optional<DrawReport> first = AwaitDraw(
             0, [](const DrawReport&) { return true; }, "the first chart to be drawn");
         ASSERT_TRUE(first);
         session.first = *first;
+        session.chart.id = AwaitWindow(QStringLiteral("Quorbel"));
+        session.about = AwaitWindow(QStringLiteral("About"));
+        ASSERT_TRUE(session.chart.id != 0 && session.about != 0);
         const std::optional<Geometry> chart = GeometryOf(session.chart.id);
         ASSERT_TRUE(chart);
         session.chart.menuBarHeight = chart->height - kChartHeight;
@@ -330,8 +337,9 @@ TEST_F(EndToEnd, TheDrawnSizeFollowsTheResizedWindow) {
     ASSERT_NO_FATAL_FAILURE(StartSession(session));
     ASSERT_TRUE(desktop_->Activate(session.chart.id));
 
-    // Larger, then smaller again but still above the window's minimum.
-    const Size sizes[] = {{1000, 750}, {700, 520}};
+    // Larger, then smaller again but still above the window's minimum; the window stays on the
+    // screen, whose right edge is 780 pixels from the window's left.
+    const Size sizes[] = {{770, 620}, {650, 440}};
     for (const Size& size : sizes) {
         const int height = size.height + session.chart.menuBarHeight;
         SCOPED_TRACE(::testing::Message() << "window " << size.width << "x" << height);
@@ -441,9 +449,19 @@ TEST_F(EndToEnd, ScreenshotsOfBothWindows) {
 
     ASSERT_TRUE(desktop_->Activate(session.chart.id));
     const size_t before = server_->Draws().size();
-    ASSERT_TRUE(desktop_->Resize(session.chart.id, 1000, 750 + session.chart.menuBarHeight));
+    ASSERT_TRUE(desktop_->Resize(session.chart.id, 770, 620 + session.chart.menuBarHeight));
+    std::optional<Geometry> now;
+    ASSERT_TRUE(WaitUntil([&] {
+        now = desktop_->GeometryOf(session.chart.id);
+        return now && now->width == 770;
+    })) << "the window did not take the size";
+    const Size expected = session.chart.DrawnAt(*now);
     ASSERT_TRUE(AwaitDraw(
-        before, [](const DrawReport& draw) { return draw.width == 951; }, "the resized chart"));
+        before,
+        [&](const DrawReport& draw) {
+            return draw.width == expected.width && draw.height == expected.height;
+        },
+        "the chart drawn in the resized window"));
     ASSERT_NO_FATAL_FAILURE(SaveSettledScreenshot(session.chart.id, "chart-window-resized.png"));
 }
 

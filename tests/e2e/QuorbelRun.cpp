@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QProcessEnvironment>
 
+#include <signal.h>
+#include <sys/prctl.h>
+
 namespace e2e {
 namespace {
 
@@ -76,6 +79,8 @@ QuorbelRun::QuorbelRun(const QString& program, const QString& display) {
     process_.setStandardOutputFile(QProcess::nullDevice());
     QObject::connect(&process_, &QProcess::readyReadStandardError, &process_,
                      [this] { Collect(); });
+    // A test that ctest kills at its timeout leaves no program behind.
+    process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     process_.start(program, {});
     if (!process_.waitForStarted()) {
         error_ = QStringLiteral("cannot start ") + program + ": " + process_.errorString();

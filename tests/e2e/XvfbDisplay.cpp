@@ -2,6 +2,9 @@
 
 #include "tests/e2e/Poll.h"
 
+#include <signal.h>
+#include <sys/prctl.h>
+
 namespace e2e {
 
 XvfbDisplay::XvfbDisplay() {
@@ -10,6 +13,8 @@ XvfbDisplay::XvfbDisplay() {
     server_.setProgram(QStringLiteral("Xvfb"));
     server_.setArguments(
         {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "1280x1024x24"});
+    // A test that ctest kills at its timeout leaves no server behind.
+    server_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     server_.start();
     if (!server_.waitForStarted()) {
         error_ = QStringLiteral("Xvfb did not start: ") + server_.errorString();
