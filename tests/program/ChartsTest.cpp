@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/Charts.h"
 #include "framework/runtime/PluginLoader.h"
 #include "framework/ui/MenuBar.h"
+#include "framework/ui/QtAccess.h"
 #include "framework/ui/TestSeams.h"
 #include "tests/program/ChartWindowDriver.h"
 
@@ -72,6 +77,41 @@ TEST_F(ChartsTest, TheWindowIsBuiltFromItsDesign) {
     EXPECT_EQ(window.lbStartingPrice()->Text(), "Price:");
     EXPECT_EQ(window.FileQuit()->Text(), "&Quit");
     EXPECT_EQ(window.EditSelectAll()->Text(), "Select &All");
+}
+
+TEST_F(ChartsTest, TheKeyboardFocusRunsFromGraphThroughTheViewAndTheFieldsToBack) {
+    auto& window = *driver.window;
+    const std::vector<std::pair<std::string, QWidget*>> stops = {
+        {"pbGraph", ui::qt::WidgetOf(*window.pbGraph())},
+        {"htmlChart", ui::qt::WidgetOf(*window.htmlChart())},
+        {"tfPrice", ui::qt::WidgetOf(*window.tfPrice())},
+        {"tfFlip", ui::qt::WidgetOf(*window.tfFlip())},
+        {"tfNumber", ui::qt::WidgetOf(*window.tfNumber())},
+        {"pbBack", ui::qt::WidgetOf(*window.pbBack())},
+    };
+    // The control whose widget is the widget or holds it.
+    const auto owner = [&stops](QWidget* widget) -> std::string {
+        for (; widget != nullptr; widget = widget->parentWidget()) {
+            for (const auto& [name, stop] : stops) {
+                if (stop == widget) {
+                    return name;
+                }
+            }
+        }
+        return {};
+    };
+    std::vector<std::string> order = {"pbGraph"};
+    QWidget* widget = stops.front().second;
+    for (int step = 0; step < 500 && order.size() < stops.size(); ++step) {
+        widget = widget->nextInFocusChain();
+        const std::string name =
+            (widget->focusPolicy() & Qt::TabFocus) != 0 ? owner(widget) : std::string();
+        if (!name.empty() && std::find(order.begin(), order.end(), name) == order.end()) {
+            order.push_back(name);
+        }
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"pbGraph", "htmlChart", "tfPrice", "tfFlip",
+                                               "tfNumber", "pbBack"}));
 }
 
 TEST_F(ChartsTest, OpeningMakesTheFirstChartWithTheDesignInputs) {
