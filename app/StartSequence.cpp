@@ -33,13 +33,13 @@ std::vector<rt::InitializerEntry> Initializers() {
     entries.push_back({"App", [] { App::BuildClassRecord(); }});
     entries.push_back({"Charts", [] { Charts::BuildClassRecord(); }});
     entries.push_back({"MainMenuBar", [] { MainMenuBar::BuildClassRecord(); }});
-    entries.push_back({"MainMenuBar.ImplicitInstance", &MainMenuBarModuleInitializer});
+    entries.push_back({"implicit.MainMenuBar", &MainMenuBarModuleInitializer});
     return entries;
 }
 
 std::vector<rt::FinalizerEntry> Finalizers() {
     std::vector<rt::FinalizerEntry> entries = ui::FrameworkFinalizers();
-    entries.push_back({"MainMenuBar.ImplicitInstance", &MainMenuBarModuleFinalizer});
+    entries.push_back({"implicit.MainMenuBar", &MainMenuBarModuleFinalizer});
     return entries;
 }
 
