@@ -207,11 +207,16 @@ void Window::OpenNow() {
     }
     open_ = true;
     visible_ = true;
+    const rt::Ref<Window> self(this);
+    // Open runs just before the window is mapped, so that what it sets (its place on the screen,
+    // its first content) is there when the window first shows.
+    rt::RunProgramCallback([this] { rt::RaiseClassEvent(*this, kOpenEvent); });
+    if (closed_ || !visible_) {
+        return;
+    }
     QWidget* frame = native_->frame.get();
     frame->show();  // a newly shown window comes up in front
     frame->activateWindow();
-    const rt::Ref<Window> self(this);
-    rt::RunProgramCallback([this] { rt::RaiseClassEvent(*this, kOpenEvent); });
 }
 
 void Window::Show() {
