@@ -1,5 +1,10 @@
 #include "tests/ui/UiTestSupport.h"
 
+#include <gtest/gtest.h>
+
+#include "framework/ui/Runtime.h"
+#include "framework/ui/TestSeams.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTest>
@@ -57,6 +62,20 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 void ProcessEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+int RunTests(int argc, char** argv, const std::function<void()>& prepare) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (::testing::GTEST_FLAG(list_tests)) {
+        return RUN_ALL_TESTS();
+    }
+    ui::RuntimeInit();
+    // No test waits for a person: a message box that a test does not expect is recorded here.
+    const ui::test::MsgBoxRecorder unexpectedMessages;
+    if (prepare) {
+        prepare();
+    }
+    return RUN_ALL_TESTS();
 }
 
 }  // namespace uitest

@@ -86,4 +86,9 @@ bool WaitUntil(const std::function<bool()>& condition,
 // Processes the events that are due now, the posted ones included.
 void ProcessEvents();
 
+// The tests' main: the framework's own start (RuntimeInit) makes the application object, as the
+// program's main does, then `prepare` runs and the tests with it. Listing the tests needs no
+// display, so it starts nothing.
+int RunTests(int argc, char** argv, const std::function<void()>& prepare = {});
+
 }  // namespace uitest

@@ -1,20 +1,17 @@
-// The HTML viewer tests' main: the framework's start, then the plug-in loaded from the folder
-// of the test program and its entry table filled, as the program's start sequence does.
+// The HTML viewer tests' main: before the tests, the plug-in is loaded from the folder of the
+// test program and its entry table filled, as the program's start sequence does.
 
 #include <gtest/gtest.h>
 
 #include "framework/runtime/PluginLoader.h"
 #include "framework/ui/HTMLViewerPluginAbi.h"
-#include "framework/ui/Runtime.h"
-#include "framework/ui/TestSeams.h"
+#include "tests/ui/UiTestSupport.h"
 
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (::testing::GTEST_FLAG(list_tests)) {
-        return RUN_ALL_TESTS();
-    }
-    ui::RuntimeInit();
-    const ui::test::MsgBoxRecorder unexpectedMessages;
+#include <cstdint>
+
+namespace {
+
+void LoadViewerPlugin() {
     if (!rt::RuntimeLoadPlugin(QUORBEL_HTMLVIEWER_PLUGIN_LIBRARY)) {
         ADD_FAILURE() << QUORBEL_HTMLVIEWER_PLUGIN_LIBRARY " is not next to the test program";
     }
@@ -25,5 +22,10 @@ int main(int argc, char** argv) {
         table.Set(position, rt::RuntimeLookupPluginEntrypoint(names[position]));
     }
     rt::ResolvePluginClasses();
-    return RUN_ALL_TESTS();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return uitest::RunTests(argc, argv, LoadViewerPlugin);
 }
