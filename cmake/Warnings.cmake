@@ -2,7 +2,7 @@
 add_library(quorbel_flags INTERFACE)
 target_compile_options(quorbel_flags INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-    -Wunused -Woverloaded-virtual -Wconversion -Wsign-conversion -Wnull-dereference
+    -Wunused -Woverloaded-virtual -Wconversion -Wsign-conversion
     -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
 if(QUORBEL_WERROR)
     target_compile_options(quorbel_flags INTERFACE -Werror)

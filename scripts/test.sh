@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the sanitizer build with warnings as errors, and runs every test.
+# Installs what is missing, then builds and runs every test twice: in the sanitizer build
+# (ASan + UBSan) and in the optimised build the run command makes, both with warnings as errors.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ensure_packages
-build_preset ci
-say "running the tests"
 cd "$QUORBEL_ROOT"
-ctest --preset ci
+for preset in ci ci-release; do
+    build_preset "$preset"
+    say "running the tests of preset '$preset'"
+    ctest --preset "$preset"
+done

@@ -31,6 +31,12 @@ WeakLink* WeakRefBase::LinkOf(const Object* object) {
     return object->weak_;
 }
 
+void WeakRefBase::DropLink(WeakLink* link) noexcept {
+    if (link != nullptr && --link->weakRefs == 0 && link->object == nullptr) {
+        delete link;
+    }
+}
+
 EventConnections& ConnectionsOf(Object& object) {
     if (object.connections_ == nullptr) {
         object.connections_ = new EventConnections;

@@ -68,6 +68,8 @@ struct WeakLink {
 class WeakRefBase {
 protected:
     static WeakLink* LinkOf(const Object* object);
+    // Drops one weak reference; the link goes with the last one once its object is gone.
+    static void DropLink(WeakLink* link) noexcept;
 };
 
 // A reference that does not keep its object alive: delegates hold their targets this way, so a
@@ -98,12 +100,7 @@ private:
             ++link_->weakRefs;
         }
     }
-    void Drop() noexcept {
-        if (link_ != nullptr && --link_->weakRefs == 0 && link_->object == nullptr) {
-            delete link_;
-        }
-        link_ = nullptr;
-    }
+    void Drop() noexcept { DropLink(std::exchange(link_, nullptr)); }
 
     WeakLink* link_ = nullptr;
 };

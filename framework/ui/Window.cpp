@@ -76,7 +76,8 @@ int ClampedSize(int32_t size) {
 }
 
 int BarHeight(const detail::WindowNative& native) {
-    return native.menuBar ? native.menuBar->sizeHint().height() : 0;
+    const QMenuBar* bar = native.menuBar.data();
+    return bar != nullptr ? bar->sizeHint().height() : 0;
 }
 
 void ReleaseClosedWindow(const rt::WeakRef<Window>& closed) {
