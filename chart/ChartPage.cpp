@@ -161,27 +161,15 @@ std::string BuildChartPage(std::string_view dataTable, std::string_view options,
 
 std::string BuildChartPage(DataTable&& dataTable, std::string_view options,
                            std::string_view loaderUrl) {
-    std::string page = std::move(dataTable).Release();
-    page.reserve(PageSize(page.size(), options, loaderUrl));
-    // The table moves up in place to make room for the head; with the room the table left, the
-    // page needs no second buffer.
-    page.insert(0, kPageBeforeLoader.size() + loaderUrl.size() + kPageBeforeTable.size(), ' ');
-    char* at = page.data();
-    at += kPageBeforeLoader.copy(at, kPageBeforeLoader.size());
-    at += loaderUrl.copy(at, loaderUrl.size());
-    kPageBeforeTable.copy(at, kPageBeforeTable.size());
-    page += kPageBeforeOptions;
-    page += options;
-    page += kPageEnd;
-    return page;
+    return BuildChartPage(std::move(dataTable).Release(), options, loaderUrl);
 }
 
 std::string BuildChartPage(std::string&& dataTable, std::string_view options,
                            std::string_view loaderUrl) {
     std::string page = std::move(dataTable);
     page.reserve(PageSize(page.size(), options, loaderUrl));
-    // The table moves up in place to make room for the head; with the room StartDataTable left,
-    // the page needs no second buffer.
+    // The table moves up in place to make room for the head; with the room its buffer was made
+    // with (by DataTable or StartDataTable), the page needs no second buffer.
     page.insert(0, kPageBeforeLoader.size() + loaderUrl.size() + kPageBeforeTable.size(), ' ');
     char* at = page.data();
     at += kPageBeforeLoader.copy(at, kPageBeforeLoader.size());
