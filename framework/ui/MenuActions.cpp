@@ -46,31 +46,21 @@ std::optional<EditCommand> EditCommandOf(std::string_view itemName) {
     return std::nullopt;
 }
 
-template <class Edit>
-void RunOnTextEdit(Edit& edit, EditCommand command) {
-    switch (command) {
-        case EditCommand::Undo:
-            edit.undo();
-            break;
-        case EditCommand::Cut:
-            edit.cut();
-            break;
-        case EditCommand::Copy:
-            edit.copy();
-            break;
-        case EditCommand::Paste:
-            edit.paste();
-            break;
-        case EditCommand::Delete:
-            edit.textCursor().removeSelectedText();
-            break;
-        case EditCommand::SelectAll:
-            edit.selectAll();
-            break;
+// Delete removes the selection only, unlike the Delete key.
+void DeleteSelection(QLineEdit& edit) {
+    if (edit.hasSelectedText()) {
+        edit.del();
     }
 }
 
-void RunOnLineEdit(QLineEdit& edit, EditCommand command) {
+template <class TextEdit>
+void DeleteSelection(TextEdit& edit) {
+    edit.textCursor().removeSelectedText();
+}
+
+// The line, text and plain-text edits all have a slot of the command's name but for Delete.
+template <class Edit>
+void RunOnEdit(Edit& edit, EditCommand command) {
     switch (command) {
         case EditCommand::Undo:
             edit.undo();
@@ -85,10 +75,7 @@ void RunOnLineEdit(QLineEdit& edit, EditCommand command) {
             edit.paste();
             break;
         case EditCommand::Delete:
-            // Delete removes the selection only, unlike the Delete key.
-            if (edit.hasSelectedText()) {
-                edit.del();
-            }
+            DeleteSelection(edit);
             break;
         case EditCommand::SelectAll:
             edit.selectAll();
@@ -162,11 +149,11 @@ bool StandardEditAction(std::string_view itemName, QWidget* target) {
         return false;
     }
     if (auto* line = qobject_cast<QLineEdit*>(target)) {
-        RunOnLineEdit(*line, *command);
+        RunOnEdit(*line, *command);
     } else if (auto* text = qobject_cast<QTextEdit*>(target)) {
-        RunOnTextEdit(*text, *command);
+        RunOnEdit(*text, *command);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(target)) {
-        RunOnTextEdit(*plain, *command);
+        RunOnEdit(*plain, *command);
     } else {
         SendKeys(*target, *command);
     }
