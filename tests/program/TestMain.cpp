@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include "framework/ui/Runtime.h"
@@ -13,5 +14,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     }
     ui::RuntimeInit();
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    ui::RuntimeExit();
+    // The web engine's threads stop with the application object, before the exit handlers run.
+    delete QCoreApplication::instance();
+    return failed;
 }
