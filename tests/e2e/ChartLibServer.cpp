@@ -1,11 +1,9 @@
 #include "tests/e2e/ChartLibServer.h"
 
+#include <QByteArray>
 #include <QFile>
-#include <QTcpSocket>
 #include <QUrl>
 #include <QUrlQuery>
-
-#include <memory>
 
 namespace e2e {
 namespace {
@@ -19,48 +17,35 @@ ChartLibServer::ChartLibServer() {
     QFile library(QStringLiteral(QUORBEL_E2E_CHARTLIB));
     if (library.open(QIODevice::ReadOnly)) {
         // The stand-in reports its draws only when asked to (the plug-in's tests serve it too).
-        library_ = QByteArray("window.quorbelStandInReport = '") + kReportPath + "';\n" +
-                   library.readAll();
+        server_.Serve(QString::fromLatin1(kLibraryPath),
+                      QByteArray("window.quorbelStandInReport = '") + kReportPath + "';\n" +
+                          library.readAll());
+        libraryRead_ = true;
     }
-    QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
-        while (QTcpSocket* socket = server_.nextPendingConnection()) {
-            auto request = std::make_shared<QByteArray>();
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request] {
-                request->append(socket->readAll());
-                if (request->contains("\r\n\r\n")) {
-                    Answer(socket, *request);
-                }
-            });
-        }
-    });
 }
 
 bool ChartLibServer::Listen(uint16_t port) {
-    if (library_.isEmpty()) {
+    if (!libraryRead_) {
         error_ = QStringLiteral("cannot read the chart library's stand-in " QUORBEL_E2E_CHARTLIB);
         return false;
     }
-    if (!server_.listen(QHostAddress::LocalHost, port)) {
+    if (!server_.Listen(port)) {
         error_ = QStringLiteral("cannot listen on 127.0.0.1:%1, the program's loader port: %2")
                      .arg(port)
-                     .arg(server_.errorString());
+                     .arg(server_.Error());
         return false;
     }
     error_.clear();
     return true;
 }
 
-void ChartLibServer::Answer(QTcpSocket* socket, const QByteArray& request) {
-    const QList<QByteArray> words = request.left(request.indexOf("\r\n")).split(' ');
-    const QUrl target(QString::fromLatin1(words.value(1)));
-    QByteArray head;
-    QByteArray body;
-    if (words.value(0) == "GET" && target.path() == QLatin1String(kLibraryPath)) {
-        ++libraryFetches_;
-        head = "HTTP/1.1 200 OK\r\nContent-Type: text/javascript\r\n";
-        body = library_;
-    } else if (words.value(0) == "GET" && target.path() == QLatin1String(kReportPath)) {
+std::vector<DrawReport> ChartLibServer::Draws() const {
+    std::vector<DrawReport> draws;
+    for (const QString& request : server_.Requests()) {
+        const QUrl target(request);
+        if (target.path() != QLatin1String(kReportPath)) {
+            continue;
+        }
         const QUrlQuery query(target);
         DrawReport draw;
         draw.rows = query.queryItemValue(QStringLiteral("rows")).toInt();
@@ -68,16 +53,13 @@ void ChartLibServer::Answer(QTcpSocket* socket, const QByteArray& request) {
         draw.height = query.queryItemValue(QStringLiteral("height")).toInt();
         draw.first = query.queryItemValue(QStringLiteral("first")).toDouble();
         draw.digest = query.queryItemValue(QStringLiteral("digest"));
-        draws_.push_back(draw);
-        head = "HTTP/1.1 204 No Content\r\n";
-    } else {
-        head = "HTTP/1.1 404 Not Found\r\nContent-Type: text/plain\r\n";
-        body = "not here";
+        draws.push_back(draw);
     }
-    head += "Content-Length: " + QByteArray::number(body.size()) +
-            "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n";
-    socket->write(head + body);
-    socket->disconnectFromHost();
+    return draws;
+}
+
+int ChartLibServer::LibraryFetches() const {
+    return static_cast<int>(server_.Requests().count(QString::fromLatin1(kLibraryPath)));
 }
 
 }  // namespace e2e

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
-#include <QTcpServer>
 
 #include <cstdint>
 #include <vector>
 
-class QTcpSocket;
+#include "tests/htmlviewer/LoopbackServer.h"
 
 namespace e2e {
 
@@ -31,18 +29,14 @@ public:
     bool Listen(uint16_t port);
     const QString& Error() const noexcept { return error_; }
     // The draws reported so far, oldest first.
-    const std::vector<DrawReport>& Draws() const noexcept { return draws_; }
+    std::vector<DrawReport> Draws() const;
     // How many times the library was fetched.
-    int LibraryFetches() const noexcept { return libraryFetches_; }
+    int LibraryFetches() const;
 
 private:
-    void Answer(QTcpSocket* socket, const QByteArray& request);
-
-    QTcpServer server_;
-    QByteArray library_;
+    viewertest::LoopbackServer server_{viewertest::LoopbackServer::DeferListening{}};
+    bool libraryRead_ = false;
     QString error_;
-    std::vector<DrawReport> draws_;
-    int libraryFetches_ = 0;
 };
 
 }  // namespace e2e

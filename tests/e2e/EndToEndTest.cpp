@@ -110,9 +110,6 @@ protected:
     static void TearDownTestSuite() { display_.reset(); }
 
     void SetUp() override {
-        if (kProgram.isEmpty()) {
-            GTEST_SKIP() << "this build has no program target quorbel_e2e to drive";
-        }
         if (!display_) {
             display_ = std::make_unique<XvfbDisplay>();
         }

@@ -7,9 +7,11 @@
 
 namespace viewertest {
 
-LoopbackServer::LoopbackServer(uint16_t port) {
-    EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, port))
-        << server_.errorString().toStdString();
+LoopbackServer::LoopbackServer(uint16_t port) : LoopbackServer(DeferListening{}) {
+    EXPECT_TRUE(Listen(port)) << Error().toStdString();
+}
+
+LoopbackServer::LoopbackServer(DeferListening) {
     QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
         while (QTcpSocket* socket = server_.nextPendingConnection()) {
             auto request = std::make_shared<QByteArray>();
@@ -22,6 +24,10 @@ LoopbackServer::LoopbackServer(uint16_t port) {
             });
         }
     });
+}
+
+bool LoopbackServer::Listen(uint16_t port) {
+    return server_.listen(QHostAddress::LocalHost, port);
 }
 
 void LoopbackServer::Serve(const QString& path, const QByteArray& body,

@@ -14,15 +14,21 @@ namespace viewertest {
 // given, 404 for anything else, one request per connection.
 class LoopbackServer {
 public:
-    // Port 0 takes any free port.
+    // Listens at once, on the port or (0) on any free port; a failure fails the test.
     explicit LoopbackServer(uint16_t port = 0);
+    // Listens only when told to, for a test that waits for its port.
+    struct DeferListening {};
+    explicit LoopbackServer(DeferListening);
+    // False, with the reason in Error(), when the port is taken.
+    bool Listen(uint16_t port);
+    QString Error() const { return server_.errorString(); }
 
     void Serve(const QString& path, const QByteArray& body,
                const QByteArray& contentType = "text/javascript");
     // Serves a file of tests/fixtures under `path`.
     void ServeFixture(const QString& path, const QString& fixture);
     QString Url(const QString& path) const;
-    // The paths asked for, in order.
+    // The paths asked for, with their queries, in order.
     const QStringList& Requests() const noexcept { return requests_; }
 
 private:
