@@ -85,7 +85,7 @@ void RuntimeInit() {
         static int argc = 1;
         static char programName[] = "quorbel";
         static char* argv[] = {programName, nullptr};
-        new QApplication(argc, argv);  // lives to the end of the process
+        new QApplication(argc, argv);  // lives until RuntimeExit
     }
     // The framework ends the run when the last of its windows closes.
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -131,10 +131,13 @@ void RuntimeRun() {
 int RuntimeExit() {
     AppObject() = nullptr;
     detail::DeleteLeftoverTemporaryFiles();
-    if (loopRan) {
-        return loopStatus;
-    }
-    return rt::UnhandledExceptionCount() > 0 ? 1 : 0;
+    const int status = loopRan ? loopStatus : (rt::UnhandledExceptionCount() > 0 ? 1 : 0);
+    // The application object goes before the process exits: the web engine's threads must stop
+    // while everything they use is still there, not race the exit handlers.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete QCoreApplication::instance();
+    loopRan = false;
+    return status;
 }
 
 bool QuitMenuAction() {

@@ -66,13 +66,11 @@ QuorbelRun::QuorbelRun(const QString& program, const QString& display) {
     environment.insert(QStringLiteral("PATH"), scratch.filePath(QStringLiteral("browser")) + ":" +
                                                    environment.value(QStringLiteral("PATH")));
     // Only in effect when the program is built with the sanitizers. Chromium inside the engine
-    // is not: it frees some objects with a sized delete of another size and leaves allocations
-    // of its own at exit.
+    // is not: it frees some objects with a sized delete of another size. The leak check at exit
+    // is off for the program: stopping the engine's threads for it crashed the checker itself
+    // now and then ("Tracer caught signal 11"); the window tests check leaks with the engine.
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       QStringLiteral("new_delete_type_mismatch=0"));
-    environment.insert(
-        QStringLiteral("LSAN_OPTIONS"),
-        QStringLiteral("suppressions=" QUORBEL_E2E_LSAN_SUPPRESSIONS ":print_suppressions=0"));
+                       QStringLiteral("new_delete_type_mismatch=0:detect_leaks=0"));
     process_.setProcessEnvironment(environment);
     process_.setWorkingDirectory(scratch.filePath(QStringLiteral("home")));
     process_.setProcessChannelMode(QProcess::SeparateChannels);

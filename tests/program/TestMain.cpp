@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QtGlobal>
 
 #include "framework/ui/Runtime.h"
@@ -16,7 +15,5 @@ int main(int argc, char** argv) {
     ui::RuntimeInit();
     const int failed = RUN_ALL_TESTS();
     ui::RuntimeExit();
-    // The web engine's threads stop with the application object, before the exit handlers run.
-    delete QCoreApplication::instance();
     return failed;
 }

@@ -134,6 +134,7 @@ TEST(Run, AStartThatEndedInAnUnhandledExceptionExitsWithAFailure) {
     ASSERT_EQ(messages.Texts().size(), 1U);
     ui::RuntimeRun();  // no window is open: nothing to wait for
     EXPECT_NE(ui::RuntimeExit(), 0);
+    ui::RuntimeInit();  // for the tests that follow
 }
 
 TEST(Run, StartThenQuitEndsTheLoopAndReleasesTheWindows) {
@@ -179,6 +180,7 @@ TEST(Run, StartThenQuitEndsTheLoopAndReleasesTheWindows) {
 
     EXPECT_EQ(ui::RuntimeExit(), 0);
     EXPECT_FALSE(leftOver->Exists()) << "what is left is deleted at the end of the run";
+    ui::RuntimeInit();  // for the tests that follow
 }
 
 TEST(Run, ClosingTheLastWindowEndsTheLoop) {

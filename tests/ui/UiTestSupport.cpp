@@ -75,7 +75,9 @@ int RunTests(int argc, char** argv, const std::function<void()>& prepare) {
     if (prepare) {
         prepare();
     }
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    ui::RuntimeExit();
+    return failed;
 }
 
 }  // namespace uitest
