@@ -50,6 +50,28 @@ typedef size_t (*QuorbelUserAgentFn)(QuorbelHtmlView* view, char* buffer, size_t
 /* 16 */ typedef int32_t (*QuorbelRendererGetFn)(QuorbelHtmlView* view);
 /* 17 */ typedef void (*QuorbelRendererSetFn)(QuorbelHtmlView* view, int32_t renderer);
 
+/* The positions of the entry table. */
+typedef enum QuorbelHtmlViewerEntry {
+    QUORBEL_HTMLVIEWER_BIND = 0,
+    QUORBEL_HTMLVIEWER_LOAD_URL,
+    QUORBEL_HTMLVIEWER_CANCEL,
+    QUORBEL_HTMLVIEWER_LOAD_FILE,
+    QUORBEL_HTMLVIEWER_LOAD_SOURCE,
+    QUORBEL_HTMLVIEWER_IS_AVAILABLE,
+    QUORBEL_HTMLVIEWER_PRINT,
+    QUORBEL_HTMLVIEWER_CAN_GO_BACK,
+    QUORBEL_HTMLVIEWER_CAN_GO_FORWARD,
+    QUORBEL_HTMLVIEWER_GO_FORWARD,
+    QUORBEL_HTMLVIEWER_GO_BACK,
+    QUORBEL_HTMLVIEWER_EXECUTE_JAVASCRIPT,
+    QUORBEL_HTMLVIEWER_ZOOM_TEXT_IN,
+    QUORBEL_HTMLVIEWER_ZOOM_TEXT_OUT,
+    QUORBEL_HTMLVIEWER_USER_AGENT,
+    QUORBEL_HTMLVIEWER_SET_USER_AGENT,
+    QUORBEL_HTMLVIEWER_RENDERER_GET,
+    QUORBEL_HTMLVIEWER_RENDERER_SET,
+} QuorbelHtmlViewerEntry;
+
 /* The lookup names, by position. */
 #define QUORBEL_HTMLVIEWER_ENTRY_NAMES                                               \
     {                                                                                \

@@ -35,33 +35,12 @@ namespace {
 constexpr std::array<const char*, QUORBEL_HTMLVIEWER_ENTRY_COUNT> kEntryNames =
     QUORBEL_HTMLVIEWER_ENTRY_NAMES;
 
-enum Entry : int32_t {
-    kBind = 0,
-    kLoadUrl,
-    kCancel,
-    kLoadFile,
-    kLoadSource,
-    kIsAvailable,
-    kPrint,
-    kCanGoBack,
-    kCanGoForward,
-    kGoForward,
-    kGoBack,
-    kExecuteJavaScript,
-    kZoomTextIn,
-    kZoomTextOut,
-    kUserAgent,
-    kSetUserAgent,
-    kRendererGet,
-    kRendererSet,
-};
-
-void* FindEntry(Entry entry) noexcept {
+void* FindEntry(QuorbelHtmlViewerEntry entry) noexcept {
     const rt::PluginEntrypointsTable* table = rt::PluginEntrypoints();
     return table != nullptr && entry < table->Size() ? table->At(entry) : nullptr;
 }
 
-[[noreturn]] void Unavailable(Entry entry) {
+[[noreturn]] void Unavailable(QuorbelHtmlViewerEntry entry) {
     throw rt::PluginUnavailableException(
         std::string("The HTML viewer's plug-in (" QUORBEL_HTMLVIEWER_PLUGIN_LIBRARY
                     ") has no entry \"") +
@@ -70,7 +49,7 @@ void* FindEntry(Entry entry) noexcept {
 
 // The routine at the entry's position, typed as the boundary declares it.
 template <class Function>
-Function Routine(Entry entry) {
+Function Routine(QuorbelHtmlViewerEntry entry) {
     void* routine = FindEntry(entry);
     if (routine == nullptr) {
         Unavailable(entry);
@@ -104,7 +83,7 @@ QWidget* _HTMLViewerPlugin::MakeWidget() {
 
 void _HTMLViewerPlugin::ShowState() {
     // A missing plug-in leaves the control empty; its operations say why.
-    if (FindEntry(kBind) != nullptr) {
+    if (FindEntry(QUORBEL_HTMLVIEWER_BIND) != nullptr) {
         Bind();
     }
 }
@@ -114,7 +93,8 @@ bool _HTMLViewerPlugin::Bind() {
     if (container == nullptr) {
         return false;
     }
-    view_ = Routine<QuorbelHtmlViewBindFn>(kBind)(container, &OnDocumentComplete, this);
+    view_ = Routine<QuorbelHtmlViewBindFn>(QUORBEL_HTMLVIEWER_BIND)(container, &OnDocumentComplete,
+                                                                    this);
     if (view_ == nullptr) {
         return false;
     }
@@ -122,7 +102,7 @@ bool _HTMLViewerPlugin::Bind() {
     if (auto* viewWidget = container->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         container->setFocusProxy(viewWidget);
     }
-    if (void* set = FindEntry(kRendererSet)) {
+    if (void* set = FindEntry(QUORBEL_HTMLVIEWER_RENDERER_SET)) {
         reinterpret_cast<QuorbelRendererSetFn>(set)(view_, renderer_);
     }
     return true;
@@ -152,19 +132,19 @@ QuorbelHtmlView* _HTMLViewerPlugin::View() {
 }
 
 void _HTMLViewerPlugin::LoadURL(const std::string& url) {
-    Routine<QuorbelLoadUrlFn>(kLoadUrl)(View(), url.c_str());
+    Routine<QuorbelLoadUrlFn>(QUORBEL_HTMLVIEWER_LOAD_URL)(View(), url.c_str());
     shownFile_ = nullptr;
 }
 
 void _HTMLViewerPlugin::Cancel() {
-    Routine<QuorbelCancelFn>(kCancel)(View());
+    Routine<QuorbelCancelFn>(QUORBEL_HTMLVIEWER_CANCEL)(View());
 }
 
 void _HTMLViewerPlugin::LoadPage(const rt::Ref<FolderItem>& file) {
     if (!file) {
         rt::ThrowNilObjectException("HTMLViewer.LoadPage with a nil file");
     }
-    Routine<QuorbelLoadFileFn>(kLoadFile)(View(), file->NativePath().c_str());
+    Routine<QuorbelLoadFileFn>(QUORBEL_HTMLVIEWER_LOAD_FILE)(View(), file->NativePath().c_str());
     shownFile_ = file;
 }
 
@@ -172,7 +152,7 @@ void _HTMLViewerPlugin::LoadPage(const std::string& source, const rt::Ref<Folder
     if (!baseFile) {
         rt::ThrowNilObjectException("HTMLViewer.LoadPage with a nil base file");
     }
-    const auto load = Routine<QuorbelLoadSourceFn>(kLoadSource);
+    const auto load = Routine<QuorbelLoadSourceFn>(QUORBEL_HTMLVIEWER_LOAD_SOURCE);
     if (load(View(), source.data(), source.size(), baseFile->NativePath().c_str()) == 0) {
         throw rt::RuntimeException("The page could not be written to " + baseFile->NativePath());
     }
@@ -180,31 +160,31 @@ void _HTMLViewerPlugin::LoadPage(const std::string& source, const rt::Ref<Folder
 }
 
 bool _HTMLViewerPlugin::IsAvailable() {
-    return Routine<QuorbelIsAvailableFn>(kIsAvailable)(View()) != 0;
+    return Routine<QuorbelIsAvailableFn>(QUORBEL_HTMLVIEWER_IS_AVAILABLE)(View()) != 0;
 }
 
 void _HTMLViewerPlugin::Print(bool showPrintDialog) {
-    Routine<QuorbelPrintFn>(kPrint)(View(), showPrintDialog ? 1 : 0);
+    Routine<QuorbelPrintFn>(QUORBEL_HTMLVIEWER_PRINT)(View(), showPrintDialog ? 1 : 0);
 }
 
 bool _HTMLViewerPlugin::_CanGoBack() {
-    return Routine<QuorbelCanGoBackFn>(kCanGoBack)(View()) != 0;
+    return Routine<QuorbelCanGoBackFn>(QUORBEL_HTMLVIEWER_CAN_GO_BACK)(View()) != 0;
 }
 
 bool _HTMLViewerPlugin::_CanGoForward() {
-    return Routine<QuorbelCanGoForwardFn>(kCanGoForward)(View()) != 0;
+    return Routine<QuorbelCanGoForwardFn>(QUORBEL_HTMLVIEWER_CAN_GO_FORWARD)(View()) != 0;
 }
 
 void _HTMLViewerPlugin::_GoForward() {
-    Routine<QuorbelGoForwardFn>(kGoForward)(View());
+    Routine<QuorbelGoForwardFn>(QUORBEL_HTMLVIEWER_GO_FORWARD)(View());
 }
 
 void _HTMLViewerPlugin::_GoBack() {
-    Routine<QuorbelGoBackFn>(kGoBack)(View());
+    Routine<QuorbelGoBackFn>(QUORBEL_HTMLVIEWER_GO_BACK)(View());
 }
 
 void _HTMLViewerPlugin::_ExecuteJavaScript(const std::string& script, ScriptResult onResult) {
-    const auto execute = Routine<QuorbelExecuteJavaScriptFn>(kExecuteJavaScript);
+    const auto execute = Routine<QuorbelExecuteJavaScriptFn>(QUORBEL_HTMLVIEWER_EXECUTE_JAVASCRIPT);
     QuorbelHtmlView* view = View();
     if (!onResult) {
         execute(view, script.c_str(), nullptr, nullptr);
@@ -216,15 +196,15 @@ void _HTMLViewerPlugin::_ExecuteJavaScript(const std::string& script, ScriptResu
 }
 
 void _HTMLViewerPlugin::_ZoomTextIn() {
-    Routine<QuorbelZoomTextInFn>(kZoomTextIn)(View());
+    Routine<QuorbelZoomTextInFn>(QUORBEL_HTMLVIEWER_ZOOM_TEXT_IN)(View());
 }
 
 void _HTMLViewerPlugin::_ZoomTextOut() {
-    Routine<QuorbelZoomTextOutFn>(kZoomTextOut)(View());
+    Routine<QuorbelZoomTextOutFn>(QUORBEL_HTMLVIEWER_ZOOM_TEXT_OUT)(View());
 }
 
 std::string _HTMLViewerPlugin::_UserAgent() {
-    const auto userAgent = Routine<QuorbelUserAgentFn>(kUserAgent);
+    const auto userAgent = Routine<QuorbelUserAgentFn>(QUORBEL_HTMLVIEWER_USER_AGENT);
     QuorbelHtmlView* view = View();
     std::string agent(userAgent(view, nullptr, 0), '\0');
     if (!agent.empty()) {
@@ -236,11 +216,11 @@ std::string _HTMLViewerPlugin::_UserAgent() {
 }
 
 void _HTMLViewerPlugin::_SetUserAgent(const std::string& userAgent) {
-    Routine<QuorbelSetUserAgentFn>(kSetUserAgent)(View(), userAgent.c_str());
+    Routine<QuorbelSetUserAgentFn>(QUORBEL_HTMLVIEWER_SET_USER_AGENT)(View(), userAgent.c_str());
 }
 
 int32_t _HTMLViewerPlugin::Renderer() const {
-    void* get = FindEntry(kRendererGet);
+    void* get = FindEntry(QUORBEL_HTMLVIEWER_RENDERER_GET);
     if (view_ != nullptr && Widget() != nullptr && get != nullptr) {
         return reinterpret_cast<QuorbelRendererGetFn>(get)(view_);
     }
@@ -249,7 +229,7 @@ int32_t _HTMLViewerPlugin::Renderer() const {
 
 void _HTMLViewerPlugin::SetRenderer(int32_t renderer) {
     renderer_ = renderer;
-    void* set = FindEntry(kRendererSet);
+    void* set = FindEntry(QUORBEL_HTMLVIEWER_RENDERER_SET);
     if (view_ != nullptr && Widget() != nullptr && set != nullptr) {
         reinterpret_cast<QuorbelRendererSetFn>(set)(view_, renderer);
     }

@@ -105,12 +105,13 @@ TEST(HtmlViewerEntries, AllEighteenNamesAreExportedUnderTheirLookupNames) {
 }
 
 TEST(HtmlViewerEntries, BindingNeedsAParentAndTheViewKeepsItsRenderer) {
-    EXPECT_EQ(Entry<QuorbelHtmlViewBindFn>(kBind)(nullptr, nullptr, nullptr), nullptr);
+    EXPECT_EQ(Entry<QuorbelHtmlViewBindFn>(QUORBEL_HTMLVIEWER_BIND)(nullptr, nullptr, nullptr),
+              nullptr);
     TestView view;
-    EXPECT_EQ(Entry<QuorbelIsAvailableFn>(kIsAvailable)(view.Handle()), 1);
-    EXPECT_EQ(Entry<QuorbelIsAvailableFn>(kIsAvailable)(nullptr), 0);
-    Entry<QuorbelRendererSetFn>(kRendererSet)(view.Handle(), 1);
-    EXPECT_EQ(Entry<QuorbelRendererGetFn>(kRendererGet)(view.Handle()), 1);
+    EXPECT_EQ(Entry<QuorbelIsAvailableFn>(QUORBEL_HTMLVIEWER_IS_AVAILABLE)(view.Handle()), 1);
+    EXPECT_EQ(Entry<QuorbelIsAvailableFn>(QUORBEL_HTMLVIEWER_IS_AVAILABLE)(nullptr), 0);
+    Entry<QuorbelRendererSetFn>(QUORBEL_HTMLVIEWER_RENDERER_SET)(view.Handle(), 1);
+    EXPECT_EQ(Entry<QuorbelRendererGetFn>(QUORBEL_HTMLVIEWER_RENDERER_GET)(view.Handle()), 1);
 }
 
 // The framework's temporary files may have any name; the page must show as HTML all the same.
@@ -306,8 +307,8 @@ TEST_F(HtmlViewerTest, NothingComesBackAfterTheViewIsGone) {
     TestView doomed;
     ASSERT_EQ(doomed.LoadSource(ChartPage(server_.Url("/jsapi"), WalkRows(100000)), Path("doomed")),
               1);
-    Entry<QuorbelExecuteJavaScriptFn>(kExecuteJavaScript)(doomed.Handle(), "1", RecordLateResult,
-                                                          &late);
+    Entry<QuorbelExecuteJavaScriptFn>(QUORBEL_HTMLVIEWER_EXECUTE_JAVASCRIPT)(
+        doomed.Handle(), "1", RecordLateResult, &late);
     doomed.DestroyWidget();
     EXPECT_THAT(FolderEntries(), ElementsAre("doomed"));
 
@@ -321,20 +322,20 @@ TEST_F(HtmlViewerTest, NothingComesBackAfterTheViewIsGone) {
 
 TEST_F(HtmlViewerTest, BackAndForwardStepThroughTheLoadedPages) {
     TestView view;
-    const auto canGoBack = Entry<QuorbelCanGoBackFn>(kCanGoBack);
-    const auto canGoForward = Entry<QuorbelCanGoForwardFn>(kCanGoForward);
+    const auto canGoBack = Entry<QuorbelCanGoBackFn>(QUORBEL_HTMLVIEWER_CAN_GO_BACK);
+    const auto canGoForward = Entry<QuorbelCanGoForwardFn>(QUORBEL_HTMLVIEWER_CAN_GO_FORWARD);
     view.LoadSourceAndWait("<html><body>one</body></html>", Path("one.html"));
     EXPECT_EQ(canGoBack(view.Handle()), 0);
     view.LoadSourceAndWait("<html><body>two</body></html>", Path("two.html"));
     EXPECT_EQ(canGoBack(view.Handle()), 1);
     EXPECT_EQ(canGoForward(view.Handle()), 0);
 
-    Entry<QuorbelGoBackFn>(kGoBack)(view.Handle());
+    Entry<QuorbelGoBackFn>(QUORBEL_HTMLVIEWER_GO_BACK)(view.Handle());
     ASSERT_TRUE(view.WaitForCompletions(3));
     EXPECT_EQ(view.Run("document.body.textContent"), Json(R"("one")"));
     EXPECT_EQ(canGoForward(view.Handle()), 1);
 
-    Entry<QuorbelGoForwardFn>(kGoForward)(view.Handle());
+    Entry<QuorbelGoForwardFn>(QUORBEL_HTMLVIEWER_GO_FORWARD)(view.Handle());
     ASSERT_TRUE(view.WaitForCompletions(4));
     EXPECT_EQ(view.Run("document.body.textContent"), Json(R"("two")"));
     EXPECT_THAT(view.Record().completed,
@@ -347,12 +348,12 @@ TEST_F(HtmlViewerTest, LoadUrlAndLoadFileReportTheirDocuments) {
     WriteFile("local.html", "<html><body>local</body></html>");
     TestView view;
     const QByteArray url = server_.Url("/page.html").toUtf8();
-    Entry<QuorbelLoadUrlFn>(kLoadUrl)(view.Handle(), url.constData());
+    Entry<QuorbelLoadUrlFn>(QUORBEL_HTMLVIEWER_LOAD_URL)(view.Handle(), url.constData());
     ASSERT_TRUE(view.WaitForCompletions(1));
     EXPECT_EQ(view.Run("document.body.textContent"), Json(R"("served")"));
 
     const QByteArray file = Path("local.html").toUtf8();
-    Entry<QuorbelLoadFileFn>(kLoadFile)(view.Handle(), file.constData());
+    Entry<QuorbelLoadFileFn>(QUORBEL_HTMLVIEWER_LOAD_FILE)(view.Handle(), file.constData());
     ASSERT_TRUE(view.WaitForCompletions(2));
     EXPECT_EQ(view.Run("document.body.textContent"), Json(R"("local")"));
     EXPECT_THAT(view.Record().completed,
@@ -361,7 +362,7 @@ TEST_F(HtmlViewerTest, LoadUrlAndLoadFileReportTheirDocuments) {
 
 TEST_F(HtmlViewerTest, TheUserAgentCanBeReadAndReplaced) {
     TestView view;
-    const auto userAgent = Entry<QuorbelUserAgentFn>(kUserAgent);
+    const auto userAgent = Entry<QuorbelUserAgentFn>(QUORBEL_HTMLVIEWER_USER_AGENT);
     const size_t length = userAgent(view.Handle(), nullptr, 0);
     ASSERT_GT(length, 8U);
     std::vector<char> full(length + 1, 'x');
@@ -371,7 +372,8 @@ TEST_F(HtmlViewerTest, TheUserAgentCanBeReadAndReplaced) {
     EXPECT_EQ(userAgent(view.Handle(), cut, sizeof cut), length);
     EXPECT_EQ(std::string(cut), std::string(full.data(), 7));
 
-    Entry<QuorbelSetUserAgentFn>(kSetUserAgent)(view.Handle(), "QuorbelTest/1.0");
+    Entry<QuorbelSetUserAgentFn>(QUORBEL_HTMLVIEWER_SET_USER_AGENT)(view.Handle(),
+                                                                    "QuorbelTest/1.0");
     std::vector<char> replaced(64);
     EXPECT_EQ(userAgent(view.Handle(), replaced.data(), replaced.size()), 15U);
     EXPECT_STREQ(replaced.data(), "QuorbelTest/1.0");
@@ -384,10 +386,10 @@ TEST_F(HtmlViewerTest, ZoomingTextInAndOutChangesTheLayoutWidth) {
     view.LoadSourceAndWait("<html><body>zoom</body></html>", Path("zoom"));
     const int width = ParseJson(view.Run("window.innerWidth")).toInt();
     ASSERT_GT(width, 0);
-    Entry<QuorbelZoomTextInFn>(kZoomTextIn)(view.Handle());
+    Entry<QuorbelZoomTextInFn>(QUORBEL_HTMLVIEWER_ZOOM_TEXT_IN)(view.Handle());
     EXPECT_TRUE(WaitForScript(view, QStringLiteral("window.innerWidth < %1").arg(width)));
-    Entry<QuorbelZoomTextOutFn>(kZoomTextOut)(view.Handle());
-    Entry<QuorbelZoomTextOutFn>(kZoomTextOut)(view.Handle());
+    Entry<QuorbelZoomTextOutFn>(QUORBEL_HTMLVIEWER_ZOOM_TEXT_OUT)(view.Handle());
+    Entry<QuorbelZoomTextOutFn>(QUORBEL_HTMLVIEWER_ZOOM_TEXT_OUT)(view.Handle());
     EXPECT_TRUE(WaitForScript(view, QStringLiteral("window.innerWidth > %1").arg(width)));
 }
 

@@ -60,7 +60,8 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
 TestView::TestView() : widget_(std::make_unique<QWidget>()) {
     widget_->resize(800, 600);
     widget_->show();
-    handle_ = Entry<QuorbelHtmlViewBindFn>(kBind)(widget_.get(), RecordCompletion, recorder_.get());
+    handle_ = Entry<QuorbelHtmlViewBindFn>(QUORBEL_HTMLVIEWER_BIND)(widget_.get(), RecordCompletion,
+                                                                    recorder_.get());
     EXPECT_NE(handle_, nullptr);
 }
 
@@ -68,7 +69,7 @@ TestView::~TestView() = default;
 
 int TestView::LoadSource(const QByteArray& source, const QString& baseFile) {
     const QByteArray path = baseFile.toUtf8();
-    return Entry<QuorbelLoadSourceFn>(kLoadSource)(
+    return Entry<QuorbelLoadSourceFn>(QUORBEL_HTMLVIEWER_LOAD_SOURCE)(
         handle_, source.constData(), static_cast<size_t>(source.size()), path.constData());
 }
 
@@ -87,8 +88,8 @@ std::optional<std::string> TestView::Run(const QString& script) {
     // Left behind when no result comes, so a late one has somewhere to go.
     auto* outcome = new ScriptOutcome;
     const QByteArray text = script.toUtf8();
-    Entry<QuorbelExecuteJavaScriptFn>(kExecuteJavaScript)(handle_, text.constData(),
-                                                          RecordScriptResult, outcome);
+    Entry<QuorbelExecuteJavaScriptFn>(QUORBEL_HTMLVIEWER_EXECUTE_JAVASCRIPT)(
+        handle_, text.constData(), RecordScriptResult, outcome);
     if (!WaitUntil([&] { return outcome->done; })) {
         ADD_FAILURE() << "no result for " << text.constData();
         return std::nullopt;
