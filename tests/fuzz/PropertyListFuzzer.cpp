@@ -69,17 +69,6 @@ public:
     std::abort();
 }
 
-std::vector<rt::Value> Snapshot(const rt::Object& object) {
-    std::vector<rt::Value> values;
-    for (const rt::ClassRecord* record = &object.Record(); record != nullptr;
-         record = record->Base()) {
-        for (const rt::PropertyRecord& property : record->Properties()) {
-            values.push_back(property.get(object));
-        }
-    }
-    return values;
-}
-
 // Writes the records back as the program's writer would; floats go by their bits.
 std::string WriteBack(const std::vector<rt::PropertyListRecord>& records) {
     quorbel::PropertyListWriter writer;
@@ -111,11 +100,11 @@ std::string WriteBack(const std::vector<rt::PropertyListRecord>& records) {
 
 void Apply(const rt::ClassRecord& record, std::string_view list) {
     rt::Ref<rt::Object> target = record.MakeObject();
-    const std::vector<rt::Value> before = Snapshot(*target);
+    const std::vector<rt::Value> before = fixture::Snapshot(*target);
     try {
         rt::_SetProperties(target, list);
     } catch (const rt::PropertyListException&) {
-        if (Snapshot(*target) != before) {
+        if (fixture::Snapshot(*target) != before) {
             Finding();  // a refused list changed its target
         }
         return;

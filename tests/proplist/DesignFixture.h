@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/runtime/ClassRecord.h"
 #include "framework/runtime/Object.h"
@@ -269,5 +270,17 @@ public:
         return record;
     }
 };
+
+// Every declared property's value, the bases' included: what "left untouched" is checked against.
+inline std::vector<rt::Value> Snapshot(const rt::Object& object) {
+    std::vector<rt::Value> values;
+    for (const rt::ClassRecord* record = &object.Record(); record != nullptr;
+         record = record->Base()) {
+        for (const rt::PropertyRecord& property : record->Properties()) {
+            values.push_back(property.get(object));
+        }
+    }
+    return values;
+}
 
 }  // namespace fixture

@@ -15,18 +15,6 @@ namespace {
 using listbytes::Byte;
 using listbytes::Le32;
 
-// Every declared property's value, the bases' included: what "left untouched" is checked against.
-std::vector<rt::Value> Snapshot(const rt::Object& object) {
-    std::vector<rt::Value> values;
-    for (const rt::ClassRecord* record = &object.Record(); record != nullptr;
-         record = record->Base()) {
-        for (const rt::PropertyRecord& property : record->Properties()) {
-            values.push_back(property.get(object));
-        }
-    }
-    return values;
-}
-
 TEST(PropertyListReader, ReadsEachValueInItsDeclaredWidth) {
     // Bytes 00 and 20 inside values end neither the record nor the list.
     const std::string list = "Name " + Le32(3) + "a b" +          //
@@ -87,9 +75,9 @@ TEST(PropertyListReader, CountsTextInUtf8Bytes) {
 
 TEST(PropertyListReader, EmptyListSetsNothing) {
     auto label = rt::New<fixture::Label>();
-    const auto before = Snapshot(*label);
+    const auto before = fixture::Snapshot(*label);
     rt::_SetProperties(label, "");
-    EXPECT_EQ(Snapshot(*label), before);
+    EXPECT_EQ(fixture::Snapshot(*label), before);
 }
 
 TEST(PropertyListReader, NilTargetRaisesNilObjectException) {
@@ -152,7 +140,7 @@ TEST(PropertyListReader, RefusesMalformedListsAndSetsNothing) {
     for (const Malformed& bad : kMalformed) {
         SCOPED_TRACE(bad.what);
         rt::Ref<rt::Object> target = bad.record().MakeObject();
-        const auto before = Snapshot(*target);
+        const auto before = fixture::Snapshot(*target);
         try {
             rt::_SetProperties(target, bad.list);
             ADD_FAILURE() << "no exception";
@@ -162,7 +150,7 @@ TEST(PropertyListReader, RefusesMalformedListsAndSetsNothing) {
             EXPECT_NE(message.find("at offset " + std::to_string(bad.offset)), std::string::npos)
                 << message;
         }
-        EXPECT_EQ(Snapshot(*target), before);
+        EXPECT_EQ(fixture::Snapshot(*target), before);
     }
 }
 
