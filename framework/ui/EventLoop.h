@@ -25,6 +25,8 @@ void RunOutsideYield(std::function<void()> work);
 
 // Follows presses and releases of keys across the application, for Keyboard.
 void InstallKeyTracking();
+// Takes every key for up: their releases may never come to us (a modal box has ended).
+void ForgetHeldKeys() noexcept;
 
 // While a menu command runs, the menus it came from must stay.
 class MenuCommandScope {

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QWindow>
 
 namespace ui {
 namespace {
@@ -88,6 +89,13 @@ int32_t MacKeyCode(const QKeyEvent& event) {
 // Sees every key press and release of the application before anything else does.
 class KeyStateFilter final : public QObject {
 public:
+    KeyStateFilter() {
+        // A release goes to the window that has the keyboard then: after the focus has moved,
+        // one that has closed meanwhile (a message box closed by the press), another window or
+        // none of ours.
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [] { HeldKeys().clear(); });
+    }
+
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
             case QEvent::KeyPress:
@@ -111,6 +119,7 @@ public:
                     HeldKeys().clear();
                 }
                 break;
+
             default:
                 break;
         }
@@ -140,6 +149,10 @@ rt::Ref<_Keyboard> Keyboard() {
 }
 
 namespace detail {
+
+void ForgetHeldKeys() noexcept {
+    HeldKeys().clear();
+}
 
 void InstallKeyTracking() {
     static QObject* filter = nullptr;

@@ -18,8 +18,12 @@ struct MenuAccess {
         return item.items_;
     }
     static std::vector<Window*> WindowsOf(const MenuBar& bar) { return bar.windows_; }
+    // A bar shown on a window becomes the application's bar, whose commands every window
+    // without a bar of its own carries, undrawn.
     static void ShownOn(MenuBar& bar, Window& window);
     static void NoLongerShownOn(MenuBar& bar, Window& window);
+    // The bar last shown on a window while it lives, or nil; the program holds it.
+    static rt::Ref<MenuBar> ApplicationBar();
 };
 
 }  // namespace ui::detail

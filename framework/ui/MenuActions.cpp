@@ -12,8 +12,9 @@
 #include "framework/ui/WindowAccess.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMetaMethod>
+#include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextEdit>
@@ -46,69 +47,70 @@ std::optional<EditCommand> EditCommandOf(std::string_view itemName) {
     return std::nullopt;
 }
 
-// Delete removes the selection only, unlike the Delete key.
-void DeleteSelection(QLineEdit& edit) {
-    if (edit.hasSelectedText()) {
-        edit.del();
-    }
-}
-
-template <class TextEdit>
-void DeleteSelection(TextEdit& edit) {
-    edit.textCursor().removeSelectedText();
-}
-
-// The line, text and plain-text edits all have a slot of the command's name but for Delete.
-template <class Edit>
-void RunOnEdit(Edit& edit, EditCommand command) {
+// Qt's text widgets do a command through their slot of its name, and so does the web view,
+// whose slots do it in the page. Delete has no slot.
+const char* SlotOf(EditCommand command) {
     switch (command) {
         case EditCommand::Undo:
-            edit.undo();
-            break;
+            return "undo()";
         case EditCommand::Cut:
-            edit.cut();
-            break;
+            return "cut()";
         case EditCommand::Copy:
-            edit.copy();
-            break;
+            return "copy()";
         case EditCommand::Paste:
-            edit.paste();
-            break;
-        case EditCommand::Delete:
-            DeleteSelection(edit);
-            break;
+            return "paste()";
         case EditCommand::SelectAll:
-            edit.selectAll();
+            return "selectAll()";
+        case EditCommand::Delete:
             break;
     }
+    return nullptr;
 }
 
-// Anything else (the web view among them) gets the key that does the command there.
-void SendKeys(QWidget& target, EditCommand command) {
-    QKeyCombination keys(Qt::Key_Delete);
-    switch (command) {
-        case EditCommand::Undo:
-            keys = QKeySequence(QKeySequence::Undo)[0];
-            break;
-        case EditCommand::Cut:
-            keys = QKeySequence(QKeySequence::Cut)[0];
-            break;
-        case EditCommand::Copy:
-            keys = QKeySequence(QKeySequence::Copy)[0];
-            break;
-        case EditCommand::Paste:
-            keys = QKeySequence(QKeySequence::Paste)[0];
-            break;
-        case EditCommand::Delete:
-            break;
-        case EditCommand::SelectAll:
-            keys = QKeySequence(QKeySequence::SelectAll)[0];
-            break;
+// Delete removes the selection only, unlike the Delete key; false where there is no text.
+bool DeleteSelection(QWidget& target) {
+    if (auto* line = qobject_cast<QLineEdit*>(&target)) {
+        if (line->hasSelectedText()) {
+            line->del();
+        }
+    } else if (auto* text = qobject_cast<QTextEdit*>(&target)) {
+        text->textCursor().removeSelectedText();
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&target)) {
+        plain->textCursor().removeSelectedText();
+    } else {
+        return false;
     }
-    QKeyEvent press(QEvent::KeyPress, keys.key(), keys.keyboardModifiers());
-    QKeyEvent release(QEvent::KeyRelease, keys.key(), keys.keyboardModifiers());
-    QCoreApplication::sendEvent(&target, &press);
-    QCoreApplication::sendEvent(&target, &release);
+    return true;
+}
+
+// The focused widget, or the one of its control that it does the typing for: the web view's page
+// has the focus in a widget of the view's own. Null where none has the slot.
+QWidget* WidgetWithSlot(QWidget& focused, const char* slot) {
+    const RectControl* control = ControlAccess::ControlForWidget(&focused);
+    const QWidget* outermost = control != nullptr ? ControlAccess::WidgetOf(*control) : &focused;
+    for (QWidget* widget = &focused; widget != nullptr; widget = widget->parentWidget()) {
+        if (widget->metaObject()->indexOfSlot(slot) >= 0) {
+            return widget;
+        }
+        if (widget == outermost || widget->isWindow()) {
+            break;
+        }
+    }
+    return nullptr;
+}
+
+// No key is sent for a command: Qt would offer it to the menu's shortcuts first, and the web
+// view hands a key that its page leaves unhandled back to them too.
+void RunEditCommand(QWidget& focused, EditCommand command) {
+    const char* slot = SlotOf(command);
+    if (slot == nullptr) {
+        DeleteSelection(focused);
+        return;
+    }
+    if (QWidget* target = WidgetWithSlot(focused, slot)) {
+        const QMetaObject& type = *target->metaObject();
+        type.method(type.indexOfSlot(slot)).invoke(target, Qt::DirectConnection);
+    }
 }
 
 QWidget* FocusedWidgetOf(Window& window) {
@@ -148,15 +150,7 @@ bool StandardEditAction(std::string_view itemName, QWidget* target) {
     if (!command || target == nullptr) {
         return false;
     }
-    if (auto* line = qobject_cast<QLineEdit*>(target)) {
-        RunOnEdit(*line, *command);
-    } else if (auto* text = qobject_cast<QTextEdit*>(target)) {
-        RunOnEdit(*text, *command);
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(target)) {
-        RunOnEdit(*plain, *command);
-    } else {
-        SendKeys(*target, *command);
-    }
+    RunEditCommand(*target, *command);
     return true;
 }
 

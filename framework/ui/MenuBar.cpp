@@ -15,16 +15,29 @@ const rt::ClassRecord& MenuBar::BuildClassRecord() {
 }
 
 namespace detail {
+namespace {
+
+rt::WeakRef<MenuBar>& ApplicationBarLink() {
+    static auto* bar = new rt::WeakRef<MenuBar>;
+    return *bar;
+}
+
+}  // namespace
 
 void MenuAccess::ShownOn(MenuBar& bar, Window& window) {
     if (std::find(bar.windows_.begin(), bar.windows_.end(), &window) == bar.windows_.end()) {
         bar.windows_.push_back(&window);
     }
+    ApplicationBarLink() = rt::WeakRef<MenuBar>(rt::Ref<MenuBar>(&bar));
 }
 
 void MenuAccess::NoLongerShownOn(MenuBar& bar, Window& window) {
     bar.windows_.erase(std::remove(bar.windows_.begin(), bar.windows_.end(), &window),
                        bar.windows_.end());
+}
+
+rt::Ref<MenuBar> MenuAccess::ApplicationBar() {
+    return ApplicationBarLink().Lock();
 }
 
 }  // namespace detail

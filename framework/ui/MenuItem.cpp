@@ -113,6 +113,9 @@ void MenuItem::Changed() {
         for (Window* window : windows) {
             detail::WindowAccess::RebuildMenus(*window);
         }
+        if (detail::MenuAccess::ApplicationBar().Get() == bar) {
+            detail::WindowAccess::RebuildSharedCommands();
+        }
     }
 }
 

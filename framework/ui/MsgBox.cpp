@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "framework/ui/EventLoop.h"
 #include "framework/ui/QtSupport.h"
 #include "framework/ui/TestSeams.h"
 #include "framework/ui/UiThread.h"
@@ -27,6 +28,8 @@ void MsgBox(std::string_view text) {
                     detail::WithLineBreaks(text), QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    // The key that closed the box is released wherever the keyboard has gone since.
+    detail::ForgetHeldKeys();
 }
 
 }  // namespace ui

@@ -11,6 +11,7 @@
 #include "framework/runtime/Random.h"
 #include "framework/runtime/StringArray.h"
 #include "framework/ui/Application.h"
+#include "framework/ui/BuiltApplicationName.h"
 #include "framework/ui/EventLoop.h"
 #include "framework/ui/FolderItem.h"
 #include "framework/ui/HTMLViewer.h"
@@ -86,6 +87,10 @@ void RuntimeInit() {
         static char programName[] = "quorbel";
         static char* argv[] = {programName, nullptr};
         new QApplication(argc, argv);  // lives until RuntimeExit
+    }
+    if (const char* name = detail::BuiltApplicationName::Name()) {
+        // Not the display name: Qt would append that to every window's title.
+        QCoreApplication::setApplicationName(QString::fromUtf8(name));
     }
     // The framework ends the run when the last of its windows closes.
     QGuiApplication::setQuitOnLastWindowClosed(false);

@@ -1,5 +1,6 @@
 #include "framework/ui/TextEdit.h"
 
+#include <limits>
 #include <utility>
 
 #include "framework/ui/QtSupport.h"
@@ -32,7 +33,8 @@ void TextEdit::ShowLook() {
     edit->setFont(detail::FontFor(*this));
     edit->setAlignment(detail::HorizontalAlignment(alignment_) | Qt::AlignVCenter);
     edit->setReadOnly(readOnly_);
-    edit->setMaxLength(limitText_ > 0 ? limitText_ : 32767);
+    // Qt's own default is a limit too (32767).
+    edit->setMaxLength(limitText_ > 0 ? limitText_ : std::numeric_limits<int>::max());
     edit->setFrame(border_);
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Text, detail::ToQColor(textColor_));

@@ -51,7 +51,10 @@ private:
 struct WindowNative {
     std::unique_ptr<WindowFrame> frame;
     QWidget* content = nullptr;  // a child of the frame
+    // The window's own bar, drawn; or, without one, the application bar's commands, undrawn, so
+    // that their shortcuts work in this window too. At most one of the two is there.
     QPointer<QMenuBar> menuBar;
+    QPointer<QWidget> sharedCommands;
     // The content size the controls were last laid out for.
     int32_t laidOutWidth = -1;
     int32_t laidOutHeight = -1;
@@ -113,13 +116,15 @@ void AddMenuItem(QWidget& container, Window& window, MenuItem& item) {
         container.addAction(menu->menuAction());
         return;
     }
-    auto* action = new QAction(text, &container);
+    auto* action = new QAction(&container);
     action->setObjectName(detail::ToQString(item.Name()));
     action->setMenuRole(QAction::NoRole);
     action->setVisible(item.Visible());
     if (item.Text() == "-") {
+        // Without a text: styles draw a separator that has one as a section heading.
         action->setSeparator(true);
     } else {
+        action->setText(text);
         action->setShortcut(detail::ShortcutFor(item.KeyboardShortcut()));
         QObject::connect(action, &QAction::triggered,
                          [target = rt::WeakRef<Window>(rt::Ref<Window>(&window)),
@@ -134,17 +139,23 @@ void AddMenuItem(QWidget& container, Window& window, MenuItem& item) {
     container.addAction(action);
 }
 
-// A bar whose command is running stays until the command is over; until then it takes no keys.
-void RetireMenuBar(QMenuBar* bar) {
+// Menus whose command is running stay until the command is over; until then they take no keys.
+void RetireMenus(QWidget* holder) {
     if (!detail::MenuCommandScope::Running()) {
-        delete bar;
+        delete holder;
         return;
     }
-    for (QAction* action : bar->findChildren<QAction*>()) {
+    for (QAction* action : holder->findChildren<QAction*>()) {
         action->setShortcut(QKeySequence());
     }
-    bar->hide();
-    bar->deleteLater();
+    holder->hide();
+    holder->deleteLater();
+}
+
+void AddMenus(QWidget& holder, Window& window, const MenuBar& bar) {
+    for (const rt::Ref<MenuItem>& menu : detail::MenuAccess::ItemsOf(bar)) {
+        AddMenuItem(holder, window, *menu);
+    }
 }
 
 void LayoutFrame(Window& window, detail::WindowNative& native) {
@@ -196,6 +207,9 @@ void Window::Constructor() {
     rt::RaiseClassEvent(*this, kCreateControlsEvent);
     constructed_ = true;
     HeldWindows().push_back(self);
+    if (!menuBar_) {
+        WindowAccess::RebuildMenus(*this);
+    }
     WindowAccess::UpdateFocusOrder(*this);
     if (visible_) {
         OpenNow();
@@ -410,10 +424,14 @@ void Window::SetMenuBar(rt::Ref<ui::MenuBar> bar) {
         detail::MenuAccess::NoLongerShownOn(*menuBar_, *this);
     }
     menuBar_ = std::move(bar);
+    const rt::Ref<ui::MenuBar> applicationBar = detail::MenuAccess::ApplicationBar();
     if (menuBar_) {
         detail::MenuAccess::ShownOn(*menuBar_, *this);
     }
     WindowAccess::RebuildMenus(*this);
+    if (detail::MenuAccess::ApplicationBar() != applicationBar) {
+        WindowAccess::RebuildSharedCommands();
+    }
 }
 
 rt::Ref<rt::Object> Window::__New(const rt::ClassRecord& controlClass) {
@@ -541,18 +559,38 @@ void WindowAccess::RebuildMenus(Window& window) {
     window.height_ = window.Height();
     if (QMenuBar* old = native.menuBar) {
         native.menuBar = nullptr;
-        RetireMenuBar(old);
+        RetireMenus(old);
+    }
+    if (QWidget* old = native.sharedCommands) {
+        native.sharedCommands = nullptr;
+        RetireMenus(old);
     }
     if (window.menuBar_) {
         auto* bar = new QMenuBar(native.frame.get());
         bar->setNativeMenuBar(false);
-        for (const rt::Ref<MenuItem>& menu : MenuAccess::ItemsOf(*window.menuBar_)) {
-            AddMenuItem(*bar, window, *menu);
-        }
+        AddMenus(*bar, window, *window.menuBar_);
         bar->show();
         native.menuBar = bar;
+    } else if (const rt::Ref<MenuBar> shared = MenuAccess::ApplicationBar();
+               shared && window.constructed_) {
+        // A widget of no size draws nothing; shown, it makes the shortcuts of its actions live
+        // whenever the window is the active one.
+        auto* holder = new QWidget(native.frame.get());
+        holder->setGeometry(0, 0, 0, 0);
+        AddMenus(*holder, window, *shared);
+        holder->show();
+        native.sharedCommands = holder;
     }
     window.ApplySize();
+}
+
+void WindowAccess::RebuildSharedCommands() {
+    const std::vector<rt::Ref<Window>> held = HeldWindows();
+    for (const rt::Ref<Window>& window : held) {
+        if (!window->menuBar_) {
+            RebuildMenus(*window);
+        }
+    }
 }
 
 void WindowAccess::FrameResized(Window& window) {

@@ -19,8 +19,10 @@ struct WindowAccess {
     static QMenuBar* MenuBarOf(const Window& window) noexcept;
     static std::pair<int32_t, int32_t> ContentSize(const Window& window) noexcept;
     static void UpdateFocusOrder(Window& window);
-    // Builds the window's menu bar anew from its menu tree.
+    // Builds the window's menus anew: its own bar, or else the application bar's commands.
     static void RebuildMenus(Window& window);
+    // Rebuilds the menus of every held window that has no bar of its own.
+    static void RebuildSharedCommands();
     // The frame's widget calls these.
     static void FrameResized(Window& window);
     // Moves the locked controls, then raises Resized once the window is open.

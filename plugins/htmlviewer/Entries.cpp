@@ -167,13 +167,13 @@ int CanGoForward(QuorbelHtmlView* view) {
 
 void GoForward(QuorbelHtmlView* view) {
     if (view != nullptr) {
-        view->forward();
+        view->GoForward();
     }
 }
 
 void GoBack(QuorbelHtmlView* view) {
     if (view != nullptr) {
-        view->back();
+        view->GoBack();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "plugins/htmlviewer/QuorbelHtmlView.h"
 
+#include "plugins/htmlviewer/OwnLoadsPage.h"
 #include "plugins/htmlviewer/PageFile.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVariant>
+#include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -44,7 +46,13 @@ QString WrapScript(const QString& script) {
 
 QuorbelHtmlView::QuorbelHtmlView(QWidget* parent, QuorbelDocumentCompleteFn onComplete,
                                  void* context)
-    : QWebEngineView(parent), onComplete_(onComplete), context_(context) {
+    : QWebEngineView(parent),
+      page_(new OwnLoadsPage(this)),
+      onComplete_(onComplete),
+      context_(context) {
+    setPage(page_);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
     // A page read from a local file may fetch the chart library over the network, and nothing
     // it fetches may read the user's files.
     settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
@@ -85,7 +93,22 @@ void QuorbelHtmlView::Navigate(const QUrl& url) {
     ForgetAlias();
     aliasUrl_.clear();
     baseUrl_.clear();
+    page_->ExpectLoadOf(url);
     load(url);
+}
+
+void QuorbelHtmlView::GoBack() {
+    if (history()->canGoBack()) {
+        page_->ExpectLoadOf(history()->backItem().url());
+        back();
+    }
+}
+
+void QuorbelHtmlView::GoForward() {
+    if (history()->canGoForward()) {
+        page_->ExpectLoadOf(history()->forwardItem().url());
+        forward();
+    }
 }
 
 void QuorbelHtmlView::LoadUrl(const QUrl& url) {
@@ -227,4 +250,24 @@ QString QuorbelHtmlView::UserAgent() const {
 
 void QuorbelHtmlView::SetUserAgent(const QString& userAgent) {
     page()->profile()->setHttpUserAgent(userAgent);
+}
+
+void QuorbelHtmlView::undo() {
+    triggerPageAction(QWebEnginePage::Undo);
+}
+
+void QuorbelHtmlView::cut() {
+    triggerPageAction(QWebEnginePage::Cut);
+}
+
+void QuorbelHtmlView::copy() {
+    triggerPageAction(QWebEnginePage::Copy);
+}
+
+void QuorbelHtmlView::paste() {
+    triggerPageAction(QWebEnginePage::Paste);
+}
+
+void QuorbelHtmlView::selectAll() {
+    triggerPageAction(QWebEnginePage::SelectAll);
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -9,6 +13,7 @@
 
 #include "chart/Charts.h"
 #include "framework/runtime/PluginLoader.h"
+#include "framework/ui/Keyboard.h"
 #include "framework/ui/MenuBar.h"
 #include "framework/ui/QtAccess.h"
 #include "framework/ui/TestSeams.h"
@@ -255,6 +260,49 @@ TEST_F(ChartsTest, WithoutATemporaryFileNothingIsStoredOrShown) {
     EXPECT_TRUE(window.pbBack()->Enabled());
     EXPECT_EQ(messages.Texts().size(), 3u);
     driver.RestoreTemporaryFolder();
+}
+
+// Dismisses the next real message box with a press of Return and keeps what it showed. The key's
+// release never comes: on a desktop it goes to whatever has the keyboard once the box is gone.
+class ReturnToTheNextMessageBox {
+public:
+    ReturnToTheNextMessageBox() {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) {
+                return;
+            }
+            poll_.stop();
+            title = box->windowTitle().toStdString();
+            text = box->text().toStdString();
+            QTest::keyPress(box->windowHandle(), Qt::Key_Return);
+        });
+        poll_.start(10);
+    }
+
+    std::string title;
+    std::string text;
+
+private:
+    QTimer poll_;
+};
+
+TEST_F(ChartsTest, AMessageBoxBearsTheApplicationsNameAndTheReturnThatClosedItDoesNotStayDown) {
+    auto& window = *driver.window;
+    driver.WaitUntilGraphIsReady();
+    driver.BreakTemporaryFolder();
+    const ReturnToTheNextMessageBox box;
+    window.pbGraph()->Push();
+    driver.RestoreTemporaryFolder();
+    EXPECT_EQ(box.text, "Sorry, can't make temporary file.");
+    EXPECT_EQ(box.title, "Quorbel");
+    EXPECT_EQ(ui::qt::FrameOf(window)->windowTitle(), "Quorbel");
+
+    // A digit is typed into the field, and makes no chart.
+    driver.Type(window.tfNumber(), Qt::Key_5, "5");
+    EXPECT_FALSE(ui::Keyboard()->AsyncKeyDown(36));
+    EXPECT_EQ(window.charts->Count(), 1);
+    EXPECT_EQ(window.tfNumber()->Text(), "2005");
 }
 
 TEST_F(ChartsTest, ANilGeneratorGivesItsOneMessageAndGraphStaysBusy) {

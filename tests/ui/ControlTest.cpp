@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/PropertyListWriter.h"
@@ -13,6 +14,7 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -180,6 +182,35 @@ TEST_F(ControlTest, TextFieldTakesItsDesign) {
 
     field->SetText("typed more");
     EXPECT_EQ(edit->text(), "typed") << "LimitText holds for text set by code too";
+}
+
+TEST_F(ControlTest, PastedTextIsCutAtLimitTextAndZeroMeansNoLimit) {
+    const QString pasted(40000, QLatin1Char('7'));
+    for (const auto& [limit, kept] : {std::pair{0, 40000}, std::pair{5, 5}}) {
+        SCOPED_TRACE(limit);
+        const auto field = Make<ui::TextField>(
+            "tfLong",
+            quorbel::PropertyListWriter().Text("Text", "").Int32("LimitText", limit).Take());
+        field->SetFocus();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(ui::qt::WidgetOf(*field), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field->Text().size(), static_cast<size_t>(kept));
+    }
+}
+
+TEST_F(ControlTest, AKeyReadsAsUpOnceTheKeyboardHasGoneToAnotherWindow) {
+    QTest::keyPress(ui::qt::FrameOf(*window_)->windowHandle(), Qt::Key_Return);
+    ASSERT_TRUE(ui::Keyboard()->AsyncKeyDown(36));
+
+    // Its release goes to the window that has the keyboard now, or to none of ours.
+    const rt::Ref<ScriptedWindow> other = rt::New<ScriptedWindow>();
+    other->Constructor();
+    QWidget* otherFrame = ui::qt::FrameOf(*other);
+    otherFrame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(otherFrame));
+    EXPECT_FALSE(ui::Keyboard()->AsyncKeyDown(36));
+    otherFrame->close();
+    uitest::ProcessEvents();
 }
 
 TEST_F(ControlTest, FocusFollowsTabIndexAmongTabStops) {

@@ -145,8 +145,13 @@ TEST_F(MenuWindowTest, TheBarShowsItsMenusTextsShortcutsAndSeparators) {
     EXPECT_EQ(menus[1]->text(), "&Edit");
     const QList<QAction*> edit = menus[1]->menu()->actions();
     ASSERT_EQ(edit.size(), 8);
-    EXPECT_TRUE(edit[1]->isSeparator());
-    EXPECT_TRUE(edit[6]->isSeparator());
+    // Separators, drawn as lines: a separator with a text would be a heading as tall as an item.
+    QMenu* editMenu = menus[1]->menu();
+    for (const int separator : {1, 6}) {
+        EXPECT_TRUE(edit[separator]->isSeparator());
+        EXPECT_LT(editMenu->actionGeometry(edit[separator]).height() * 2,
+                  editMenu->actionGeometry(edit[0]).height());
+    }
     EXPECT_EQ(edit[2]->text(), "Cu&t");
     EXPECT_EQ(edit[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X)) << "Cmd is Ctrl here";
     EXPECT_EQ(edit[7]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/design/ChartsDesign.h"
@@ -152,22 +156,31 @@ TEST_F(ViewerTest, AMissingEntryRaisesPluginUnavailableNamingIt) {
     table.Set(0, bind);
 }
 
-TEST_F(ViewerTest, EditCommandsLeftUnhandledByTheViewerWorkInThePage) {
+TEST_F(ViewerTest, EditCommandsLeftUnhandledByTheViewerWorkInThePageOnce) {
     rt::Ref<ui::MenuBar> bar = rt::New<ui::MenuBar>();
     rt::Ref<ui::MenuItem> edit = rt::New<ui::MenuItem>();
     edit->SetName("EditMenu");
     edit->SetText("&Edit");
-    for (const char* name : {"EditSelectAll", "EditCopy"}) {
+    for (const auto& [name, shortcut] :
+         {std::pair{"EditSelectAll", "Cmd+A"}, std::pair{"EditCopy", "Cmd+C"},
+          std::pair{"EditUndo", "Cmd+Z"}}) {
         rt::Ref<ui::MenuItem> item = rt::New<ui::MenuItem>();
         item->SetName(name);
         item->SetText(name);
+        item->SetKeyboardShortcut(shortcut);
         edit->Append(item);
-        // As the chart window registers them: the viewer's own handlers, answering False.
-        viewer_->_AddMenuHandler(name,
-                                 rt::MethodRoutine(std::string_view(name) == "EditCopy"
-                                                       ? &ui::HTMLViewer::_EditCopy_Action
-                                                       : &ui::HTMLViewer::_EditSelectAll_Action));
     }
+    // As the chart window registers them: the viewer's own handlers, answering False.
+    int handled = 0;
+    const auto countAnd = [&handled](bool (ui::HTMLViewer::*handler)()) {
+        return [&handled, routine = rt::MethodRoutine(handler)](
+                   rt::Object* target, std::span<const rt::Value> arguments) {
+            ++handled;
+            return routine(target, arguments);
+        };
+    };
+    viewer_->_AddMenuHandler("EditSelectAll", countAnd(&ui::HTMLViewer::_EditSelectAll_Action));
+    viewer_->_AddMenuHandler("EditCopy", countAnd(&ui::HTMLViewer::_EditCopy_Action));
     bar->Append(edit);
     window_->SetMenuBar(bar);
     viewer_->LoadPage("<html><body>chart text</body></html>", ui::GetTemporaryFolderItem());
@@ -177,14 +190,33 @@ TEST_F(ViewerTest, EditCommandsLeftUnhandledByTheViewerWorkInThePage) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     viewer_->SetFocus();
     ASSERT_TRUE(uitest::WaitUntil([&] { return QApplication::focusWidget() != nullptr; }));
-    QApplication::clipboard()->clear();
+    const auto selected = [this] {
+        return RunScript("window.getSelection().toString()") == "\"chart text\"";
+    };
+    const auto copied = [] { return QApplication::clipboard()->text() == "chart text"; };
 
-    ui::qt::MenuBarOf(*window_)->findChild<QAction*>("EditSelectAll")->trigger();
-    ASSERT_TRUE(uitest::WaitUntil(
-        [&] { return RunScript("window.getSelection().toString()") == "\"chart text\""; }));
-    ui::qt::MenuBarOf(*window_)->findChild<QAction*>("EditCopy")->trigger();
-    EXPECT_TRUE(
-        uitest::WaitUntil([] { return QApplication::clipboard()->text() == "chart text"; }));
+    // Chosen from the menu, then by the shortcuts as a person types them.
+    const std::vector<std::function<void(const char*, Qt::Key)>> ways = {
+        [this](const char* item, Qt::Key) {
+            ui::qt::MenuBarOf(*window_)->findChild<QAction*>(item)->trigger();
+        },
+        [frame](const char*, Qt::Key key) {
+            QTest::keyClick(frame->windowHandle(), key, Qt::ControlModifier);
+        },
+    };
+    for (size_t way = 0; way < ways.size(); ++way) {
+        SCOPED_TRACE(way == 0 ? "from the menu" : "by the shortcuts");
+        RunScript("window.getSelection().removeAllRanges()");
+        QApplication::clipboard()->clear();
+        ways[way]("EditSelectAll", Qt::Key_A);
+        ASSERT_TRUE(uitest::WaitUntil(selected));
+        ways[way]("EditCopy", Qt::Key_C);
+        EXPECT_TRUE(uitest::WaitUntil(copied));
+        // Undo has nothing to act on; what the page leaves unhandled does not come back.
+        ways[way]("EditUndo", Qt::Key_Z);
+        uitest::WaitUntil([] { return false; }, std::chrono::milliseconds(300));
+    }
+    EXPECT_EQ(handled, 4) << "each handler ran once for each command";
 }
 
 TEST_F(ViewerTest, TheViewerListsFinaliserLetsGoOfEveryView) {
