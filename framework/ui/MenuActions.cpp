@@ -67,8 +67,8 @@ const char* SlotOf(EditCommand command) {
     return nullptr;
 }
 
-// Delete removes the selection only, unlike the Delete key; false where there is no text.
-bool DeleteSelection(QWidget& target) {
+// Delete removes the selection only, unlike the Delete key; only text has one to remove.
+void DeleteSelection(QWidget& target) {
     if (auto* line = qobject_cast<QLineEdit*>(&target)) {
         if (line->hasSelectedText()) {
             line->del();
@@ -77,10 +77,7 @@ bool DeleteSelection(QWidget& target) {
         text->textCursor().removeSelectedText();
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&target)) {
         plain->textCursor().removeSelectedText();
-    } else {
-        return false;
     }
-    return true;
 }
 
 // The focused widget, or the one of its control that it does the typing for: the web view's page

@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
 namespace e2e {
 namespace {
 
@@ -134,10 +139,60 @@ bool Desktop::Activate(WindowId window) const {
     return focused;
 }
 
-bool Desktop::Click(WindowId window, int x, int y) const {
+bool Desktop::Click(WindowId window, int x, int y, int button) const {
     return RunChecked(QStringLiteral("xdotool"),
                       {"mousemove", "--sync", "--window", Decimal(window), QString::number(x),
-                       QString::number(y), "click", "1"});
+                       QString::number(y), "click", QString::number(button)});
+}
+
+bool Desktop::Drag(WindowId from, int x, int y, WindowId to, int toX, int toY) const {
+    // The drag source and target need a few moves in between to see the pointer come in.
+    QStringList steps = {
+        "mousemove",        "--sync",    "--window", Decimal(from), QString::number(x),
+        QString::number(y), "mousedown", "1",        "sleep",       "0.3"};
+    for (const int offset : {20, 10, 0}) {
+        steps += {"mousemove",
+                  "--sync",
+                  "--window",
+                  Decimal(to),
+                  QString::number(toX + offset),
+                  QString::number(toY + offset),
+                  "sleep",
+                  "0.3"};
+    }
+    steps += {"mouseup", "1"};
+    return RunChecked(QStringLiteral("xdotool"), steps);
+}
+
+bool Desktop::Close(WindowId window) const {
+    xcb_connection_t* connection = xcb_connect(display_.toLocal8Bit().constData(), nullptr);
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        ADD_FAILURE() << "no connection to display " << display_.toStdString();
+        return false;
+    }
+    const auto atom = [connection](const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection,
+            xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
+            nullptr);
+        const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+        return found;
+    };
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window);
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&message));
+    const bool sent = xcb_flush(connection) > 0;
+    xcb_disconnect(connection);
+    EXPECT_TRUE(sent) << "the close request did not reach the display";
+    return sent;
 }
 
 bool Desktop::Keys(const QStringList& keys) const {

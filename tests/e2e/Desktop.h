@@ -37,8 +37,13 @@ public:
     // Brings the window to the front and gives it the keyboard, as a click on its frame would,
     // and waits until it has the keyboard.
     bool Activate(WindowId window) const;
-    // A left click at (x, y) inside the window.
-    bool Click(WindowId window, int x, int y) const;
+    // A click of the mouse button (1 left, 3 right, 8 back) at (x, y) inside the window.
+    bool Click(WindowId window, int x, int y, int button = 1) const;
+    // Presses the left button at (x, y) in one window, moves to (toX, toY) in another and lets
+    // go there, as a person drags something from one onto the other.
+    bool Drag(WindowId from, int x, int y, WindowId to, int toX, int toY) const;
+    // Asks the window to close, as a window manager's close button does.
+    bool Close(WindowId window) const;
     // Key presses by xdotool's names, each pressed and released in turn: "End", "shift+Home".
     bool Keys(const QStringList& keys) const;
     bool Type(const QString& text) const;

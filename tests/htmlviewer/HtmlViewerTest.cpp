@@ -345,6 +345,7 @@ TEST_F(HtmlViewerTest, BackAndForwardStepThroughTheLoadedPages) {
 
 TEST_F(HtmlViewerTest, LoadUrlAndLoadFileReportTheirDocuments) {
     server_.Serve("/page.html", "<html><body>served</body></html>", "text/html");
+    server_.Redirect("/moved.html", "/page.html");
     WriteFile("local.html", "<html><body>local</body></html>");
     TestView view;
     const QByteArray url = server_.Url("/page.html").toUtf8();
@@ -356,8 +357,13 @@ TEST_F(HtmlViewerTest, LoadUrlAndLoadFileReportTheirDocuments) {
     Entry<QuorbelLoadFileFn>(QUORBEL_HTMLVIEWER_LOAD_FILE)(view.Handle(), file.constData());
     ASSERT_TRUE(view.WaitForCompletions(2));
     EXPECT_EQ(view.Run("document.body.textContent"), Json(R"("local")"));
+    // A redirect of the server's is part of the load that was asked for.
+    const QByteArray moved = server_.Url("/moved.html").toUtf8();
+    Entry<QuorbelLoadUrlFn>(QUORBEL_HTMLVIEWER_LOAD_URL)(view.Handle(), moved.constData());
+    ASSERT_TRUE(view.WaitForCompletions(3));
+    EXPECT_EQ(view.Run("document.body.textContent"), Json(R"("served")"));
     EXPECT_THAT(view.Record().completed,
-                ElementsAre(url.toStdString(), FileUrl(Path("local.html"))));
+                ElementsAre(url.toStdString(), FileUrl(Path("local.html")), url.toStdString()));
 }
 
 TEST_F(HtmlViewerTest, TheUserAgentCanBeReadAndReplaced) {

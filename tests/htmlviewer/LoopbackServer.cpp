@@ -32,7 +32,11 @@ bool LoopbackServer::Listen(uint16_t port) {
 
 void LoopbackServer::Serve(const QString& path, const QByteArray& body,
                            const QByteArray& contentType) {
-    resources_.insert(path, Resource{body, contentType});
+    resources_.insert(path, Resource{body, contentType, {}});
+}
+
+void LoopbackServer::Redirect(const QString& path, const QString& target) {
+    resources_.insert(path, Resource{{}, {}, target});
 }
 
 void LoopbackServer::ServeFixture(const QString& path, const QString& fixture) {
@@ -52,7 +56,9 @@ void LoopbackServer::Answer(QTcpSocket* socket, const QByteArray& request) {
     const auto found = resources_.constFind(path);
     QByteArray head;
     QByteArray body;
-    if (words.value(0) == "GET" && found != resources_.constEnd()) {
+    if (words.value(0) == "GET" && found != resources_.constEnd() && !found->redirectTo.isEmpty()) {
+        head = "HTTP/1.1 302 Found\r\nLocation: " + Url(found->redirectTo).toUtf8() + "\r\n";
+    } else if (words.value(0) == "GET" && found != resources_.constEnd()) {
         body = found->body;
         head = "HTTP/1.1 200 OK\r\nContent-Type: " + found->contentType + "\r\n";
     } else {

@@ -25,6 +25,8 @@ public:
 
     void Serve(const QString& path, const QByteArray& body,
                const QByteArray& contentType = "text/javascript");
+    // Answers `path` with a redirect to `target`, another path of this server.
+    void Redirect(const QString& path, const QString& target);
     // Serves a file of tests/fixtures under `path`.
     void ServeFixture(const QString& path, const QString& fixture);
     QString Url(const QString& path) const;
@@ -35,6 +37,7 @@ private:
     struct Resource {
         QByteArray body;
         QByteArray contentType;
+        QString redirectTo;
     };
 
     void Answer(QTcpSocket* socket, const QByteArray& request);
