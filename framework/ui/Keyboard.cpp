@@ -119,7 +119,6 @@ public:
                     HeldKeys().clear();
                 }
                 break;
-
             default:
                 break;
         }

@@ -12,13 +12,13 @@
 #include <cstdint>
 #include <memory>
 
+class OwnLoadsPage;
+
 // The plug-in's view: a web view that fills the widget it is bound to and dies with it. Every
 // callback to the framework is posted to the view's own thread (the main thread) and comes from
 // the event loop, never from inside the engine, so a handler may load or even delete the view.
 // It shows only what it is asked to load: no link, drop, reload or history step of the user's
 // leads anywhere, and it has no context menu.
-class OwnLoadsPage;
-
 struct QuorbelHtmlView final : public QWebEngineView {
     Q_OBJECT
 
