@@ -130,7 +130,7 @@ void RuntimeRun() {
 
 int RuntimeExit() {
     AppObject() = nullptr;
-    detail::DeleteLeftoverTemporaryFiles();
+    detail::DeleteTemporaryFolder();
     const int status = loopRan ? loopStatus : (rt::UnhandledExceptionCount() > 0 ? 1 : 0);
     // The application object goes before the process exits: the web engine's threads must stop
     // while everything they use is still there, not race the exit handlers.

@@ -299,7 +299,7 @@ TEST_F(ChartsTest, ClosingTheWindowReleasesItAndItsHistory) {
     EXPECT_FALSE(history.Lock());
     EXPECT_FALSE(generator.Lock());
     EXPECT_FALSE(ui::Window::_GetImplicitWindow("Charts"));
-    EXPECT_EQ(driver.TemporaryFileCount(), 0);
+    EXPECT_TRUE(driver.TemporaryFiles().empty());
 }
 
 TEST_F(ChartsTest, TheImplicitInstanceIsTheOneWindow) {
