@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -287,6 +288,24 @@ TEST_F(ChartsTest, AnyOtherErrorGivesTwoMessagesAndGraphIsReadyAgainWithTheStore
     // The page was stored before the hand-over failed, and stays.
     EXPECT_EQ(window.charts->Count(), 2);
     EXPECT_EQ(window.lbGraphs()->Text(), "Charts: 2");
+}
+
+TEST_F(ChartsTest, APageWhoseFileWentBeforeTheViewReadItStillMakesGraphReady) {
+    auto& window = *driver.window;
+    driver.WaitUntilGraphIsReady();
+    window.tfNumber()->SetText("10");
+    window.pbGraph()->Push();
+    // The view reads the file later, from the event loop.
+    for (const std::string& file : driver.TemporaryFiles()) {
+        std::filesystem::remove(file);
+    }
+    driver.WaitUntilGraphIsReady();
+    EXPECT_EQ(window.charts->Count(), 2);
+
+    window.tfNumber()->SetText("20");
+    window.pbGraph()->Push();
+    driver.WaitUntilGraphIsReady();
+    EXPECT_EQ(driver.WaitForDrawingOf(21).rows, 21);
 }
 
 TEST_F(ChartsTest, ClosingTheWindowReleasesItAndItsHistory) {
