@@ -48,6 +48,13 @@ std::optional<WindowId> AwaitMessageBox(const Desktop& desktop, QuorbelRun& run,
 
 class SignalledRun : public EndToEnd, public ::testing::WithParamInterface<int> {
 protected:
+    // Starts a chart of `count` flips with Return in the number-of-flips field.
+    void StartChart(const Session& session, const QString& count) {
+        ASSERT_TRUE(desktop_->Activate(session.chart.id));
+        ASSERT_NO_FATAL_FAILURE(Fill(session.chart, kNumberLeft, count));
+        ASSERT_TRUE(desktop_->Keys({"Return"}));
+    }
+
     // Sends the signal and waits for the end: a clean status, and nothing left behind.
     void SignalAndExpectACleanEnd() {
         QElapsedTimer clock;
@@ -90,9 +97,7 @@ TEST_P(SignalledRun, EndsAnIdleRunCleanlyAndItsPrivateFolderGoes) {
 TEST_P(SignalledRun, EndsARunCleanlyOnceALongWalkIsDone) {
     Session session;
     ASSERT_NO_FATAL_FAILURE(StartSession(session));
-    ASSERT_TRUE(desktop_->Activate(session.chart.id));
-    ASSERT_NO_FATAL_FAILURE(Fill(session.chart, kNumberLeft, QStringLiteral("10000000")));
-    ASSERT_TRUE(desktop_->Keys({"Return"}));
+    ASSERT_NO_FATAL_FAILURE(StartChart(session, QStringLiteral("10000000")));
     // A walk of 10^7 flips takes seconds; the signal comes while it runs.
     WaitUntil([] { return false; }, std::chrono::milliseconds(500));
     ASSERT_TRUE(run_->Running());
@@ -103,9 +108,7 @@ TEST_P(SignalledRun, EndsARunCleanlyOnceALongWalkIsDone) {
 TEST_P(SignalledRun, EndsARunCleanlyWhileAMessageWaits) {
     Session session;
     ASSERT_NO_FATAL_FAILURE(StartSession(session));
-    ASSERT_TRUE(desktop_->Activate(session.chart.id));
-    ASSERT_NO_FATAL_FAILURE(Fill(session.chart, kNumberLeft, QStringLiteral("2147483647")));
-    ASSERT_TRUE(desktop_->Keys({"Return"}));
+    ASSERT_NO_FATAL_FAILURE(StartChart(session, QStringLiteral("2147483647")));
     ASSERT_TRUE(AwaitMessageBox(*desktop_, *run_, session)) << "waited for the refusal";
 
     ASSERT_NO_FATAL_FAILURE(SignalAndExpectACleanEnd());
