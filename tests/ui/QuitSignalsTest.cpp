@@ -86,4 +86,26 @@ TEST(QuitSignals, ASignalDuringStartUpEndsAWaitingMessageAndTheLoopNeverStarts) 
     ui::RuntimeInit();  // for the tests that follow
 }
 
+TEST(QuitSignals, ASignalIgnoredWhenTheRunStartedStaysIgnoredAndTheEndGivesTheOthersBack) {
+    const auto handlerOf = [](int signal) {
+        struct sigaction action {};
+        ::sigaction(signal, nullptr, &action);
+        return action.sa_handler;
+    };
+    ui::RuntimeExit();
+    EXPECT_EQ(handlerOf(SIGTERM), SIG_DFL);
+    // As nohup starts a program.
+    std::signal(SIGHUP, SIG_IGN);
+    ui::RuntimeInit();
+    EXPECT_EQ(handlerOf(SIGHUP), SIG_IGN);
+    EXPECT_NE(handlerOf(SIGTERM), SIG_DFL);
+    EXPECT_NE(handlerOf(SIGTERM), SIG_IGN);
+
+    ui::RuntimeExit();
+    EXPECT_EQ(handlerOf(SIGTERM), SIG_DFL);
+    EXPECT_EQ(handlerOf(SIGHUP), SIG_IGN);
+    std::signal(SIGHUP, SIG_DFL);
+    ui::RuntimeInit();  // for the tests that follow
+}
+
 }  // namespace
