@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "chart/ChartPage.h"
+#include "chart/ChartPageFit.h"
 #include "chart/ChartSizeRewrite.h"
 #include "chart/PriceWalk.h"
 #include "framework/runtime/BackgroundTasks.h"
+#include "framework/runtime/MemoryLeft.h"
 #include "framework/runtime/Random.h"
 #include "framework/runtime/StringArray.h"
 #include "quorbel/Settings.h"
@@ -123,6 +125,15 @@ void BM_WalkAndPageByStream(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The check before every walk: the page's bound against the memory left (read from the system
+// each time) and the largest page the view shows.
+void BM_PageCheck(benchmark::State& state) {
+    const auto flips = static_cast<int32_t>(state.range(0));
+    for (auto _ : state) {
+        CheckChartPageFits(flips, settings::kChartLoaderUrl, rt::MemoryLeft());
+    }
+}
+
 // A history of `pages` pages of `flips` flips each, kept between runs.
 rt::StringArray& History(int64_t pages, int64_t flips) {
     static std::map<std::pair<int64_t, int64_t>, rt::Ref<rt::StringArray>> histories;
@@ -174,6 +185,7 @@ BENCHMARK(BM_WalkAndPageByStream)
     ->Arg(10'000)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageCheck)->Arg(200)->Arg(10'000'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RewriteHistory)
     ->Args({10'000, 200})
     ->Args({100, 100'000})
@@ -234,6 +246,10 @@ public:
                     ratio("BM_WalkAndPageKept/10000000", "BM_WalkAndPageKept/1000000"));
         std::printf("floor 10^7 / 10^6:                 %.2f  (for comparison)\n",
                     ratio("BM_FormatFloor/10000000", "BM_FormatFloor/1000000"));
+        std::printf("check / walk+page at 200:          %.2f  (the check runs before each)\n",
+                    ratio("BM_PageCheck/200", "BM_WalkAndPage/200"));
+        std::printf("check / walk+page at 10^7:         %.5f\n",
+                    ratio("BM_PageCheck/10000000", "BM_WalkAndPage/10000000"));
         for (const auto& [name, samples] : samples_) {
             if (!samples.perPage.empty()) {
                 std::printf("%-34s %.3f us per page  (target <= 1)\n", (name + ":").c_str(),

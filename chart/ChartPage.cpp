@@ -133,6 +133,15 @@ void AppendDataRow(std::string& table, int32_t flip, double price) {
     table.append(row, at);
 }
 
+uint64_t ChartPageSizeBound(int32_t flipCount, std::string_view loaderUrl) noexcept {
+    const uint64_t rows = flipCount > 0 ? static_cast<uint64_t>(flipCount) : 0;
+    const size_t longestOptions = kOptionsBeforeWidth.size() + kOptionsBeforeHeight.size() +
+                                  kOptionsAfterHeight.size() + kSizeSlack;
+    return kPageBeforeLoader.size() + loaderUrl.size() + kPageBeforeTable.size() +
+           kTableHeader.size() + rows * DataTable::kMaxRowLength + kPageBeforeOptions.size() +
+           longestOptions + kPageEnd.size() + kSizeSlack;
+}
+
 std::string BuildChartOptions(ChartSize size) {
     std::string options;
     options.reserve(kOptionsBeforeWidth.size() + kOptionsBeforeHeight.size() +

@@ -26,7 +26,14 @@ ChartSize ChartSizeForView(int32_t viewWidth, int32_t viewHeight) noexcept;
 
 // The page's data table: the header row, then one row per flip, in one growing text.
 class DataTable {
+    static constexpr std::string_view kRowOpen = ", ['";
+    static constexpr std::string_view kRowBetween = "', ";
+
 public:
+    // The longest row: the longest flip number and the longest price.
+    static constexpr size_t kMaxRowLength =
+        kRowOpen.size() + rt::kMaxCStrInt32 + kRowBetween.size() + rt::kMaxCStrDouble + 1;
+
     // Starts the table with its header, with room for about `expectedRows` rows (the flip count)
     // so that the text rarely has to move as it grows.
     explicit DataTable(int32_t expectedRows = 0);
@@ -51,11 +58,6 @@ public:
     std::string Release() &&;
 
 private:
-    static constexpr std::string_view kRowOpen = ", ['";
-    static constexpr std::string_view kRowBetween = "', ";
-    static constexpr size_t kMaxRowLength =
-        kRowOpen.size() + rt::kMaxCStrInt32 + kRowBetween.size() + rt::kMaxCStrDouble + 1;
-
     void MakeRoom();
 
     // The table is the first length_ characters; rows are written straight into the rest, so a
@@ -68,6 +70,10 @@ private:
 // keep the table as text of their own.
 std::string StartDataTable(int32_t expectedRows = 0);
 void AppendDataRow(std::string& table, int32_t flip, double price);
+
+// The most bytes the page of a walk of `flipCount` flips can take: every row in its longest form,
+// the longest chart size, and the room a rewrite of the size may need.
+uint64_t ChartPageSizeBound(int32_t flipCount, std::string_view loaderUrl) noexcept;
 
 // The chart options for a chart of the given size.
 std::string BuildChartOptions(ChartSize size);

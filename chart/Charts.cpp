@@ -6,10 +6,12 @@
 #include "app/MainMenuBar.h"
 #include "app/WindowControls.h"
 #include "chart/ChartPage.h"
+#include "chart/ChartPageFit.h"
 #include "chart/ChartSizeRewrite.h"
 #include "chart/PriceWalk.h"
 #include "chart/design/ChartsDesign.h"
 #include "framework/runtime/BackgroundTasks.h"
+#include "framework/runtime/MemoryLeft.h"
 #include "framework/runtime/PropertyList.h"
 #include "framework/runtime/Text.h"
 #include "framework/ui/Keyboard.h"
@@ -221,6 +223,8 @@ void Charts::MakeChart() {
             DataTable table;
             const WalkInputs inputs =
                 ReadWalkInputs(tfPrice()->Text(), tfFlip()->Text(), tfNumber()->Text());
+            // A page that could not be held or shown is refused before the walk starts on it.
+            CheckChartPageFits(inputs.flipCount, settings::kChartLoaderUrl, rt::MemoryLeft());
             RunPriceWalk(inputs, rand,
                          [&table](int32_t flip, double price) { table.AppendRow(flip, price); });
             // The page is built in the table's own buffer, and moved from there into the history.

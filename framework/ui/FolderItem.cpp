@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "framework/ui/QtSupport.h"
-#include "framework/ui/TemporaryFiles.h"
 
 #include <QUrl>
 
@@ -18,7 +17,6 @@ FolderItem::FolderItem(std::string path, bool temporary)
 FolderItem::~FolderItem() {
     if (temporary_) {
         ::unlink(path_.c_str());
-        detail::ForgetTemporaryFile(path_);
     }
 }
 

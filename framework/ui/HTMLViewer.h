@@ -11,9 +11,9 @@
 
 namespace ui {
 
-// The HTML viewer control: raises DocumentComplete once for every completed load, with the
-// document's URL. Its own Edit handlers leave every command to the platform, which does it in
-// the web view as far as the view supports it.
+// The HTML viewer control: raises DocumentComplete once for every load that ends, with the
+// document's URL, also when the engine gives up on the document. Its own Edit handlers leave every
+// command to the platform, which does it in the web view as far as the view supports it.
 class HTMLViewer : public _HTMLViewerPlugin {
 public:
     static constexpr int32_t kDocumentCompleteEvent = 30;

@@ -17,15 +17,18 @@ extern "C" {
 
 typedef struct QuorbelHtmlView QuorbelHtmlView;
 
-/* Called once for every completed load of a document, with the document's URL. */
+/* Called once for every load of a document that ends, with the document's URL: when the document
+ * is complete, and when the engine gives up on it (its file is gone, the renderer process ended).
+ */
 typedef void (*QuorbelDocumentCompleteFn)(void* context, const char* url);
 /* Called once with the result of a script as JSON text, or NULL when the script failed. */
 typedef void (*QuorbelScriptResultFn)(void* context, const char* jsonResult);
 
-/* Position 0, "_": makes a view inside parentWidget (a QWidget*), filling it and following its size.
- * The view is destroyed with its parent widget; no callback comes after that. */
-typedef QuorbelHtmlView* (*QuorbelHtmlViewBindFn)(void* parentWidget, QuorbelDocumentCompleteFn onComplete,
-                                                   void* context);
+/* Position 0, "_": makes a view inside parentWidget (a QWidget*), filling it and following its
+ * size. The view is destroyed with its parent widget; no callback comes after that. */
+typedef QuorbelHtmlView* (*QuorbelHtmlViewBindFn)(void* parentWidget,
+                                                  QuorbelDocumentCompleteFn onComplete,
+                                                  void* context);
 /* 1 */ typedef void (*QuorbelLoadUrlFn)(QuorbelHtmlView* view, const char* url);
 /* 2 */ typedef void (*QuorbelCancelFn)(QuorbelHtmlView* view);
 /* 3 */ typedef void (*QuorbelLoadFileFn)(QuorbelHtmlView* view, const char* filePath);
@@ -41,10 +44,11 @@ typedef int (*QuorbelLoadSourceFn)(QuorbelHtmlView* view, const char* source, si
 /* 10 */ typedef void (*QuorbelGoBackFn)(QuorbelHtmlView* view);
 /* 11: runs the script in the page; onResult (may be NULL) gets its result later. */
 typedef void (*QuorbelExecuteJavaScriptFn)(QuorbelHtmlView* view, const char* script,
-                                          QuorbelScriptResultFn onResult, void* context);
+                                           QuorbelScriptResultFn onResult, void* context);
 /* 12 */ typedef void (*QuorbelZoomTextInFn)(QuorbelHtmlView* view);
 /* 13 */ typedef void (*QuorbelZoomTextOutFn)(QuorbelHtmlView* view);
-/* 14: copies the user agent (zero-terminated, cut to capacity) and returns its full length in bytes. */
+/* 14: copies the user agent (zero-terminated, cut to capacity) and returns its full length in
+ * bytes. */
 typedef size_t (*QuorbelUserAgentFn)(QuorbelHtmlView* view, char* buffer, size_t capacity);
 /* 15 */ typedef void (*QuorbelSetUserAgentFn)(QuorbelHtmlView* view, const char* userAgent);
 /* 16 */ typedef int32_t (*QuorbelRendererGetFn)(QuorbelHtmlView* view);
@@ -73,21 +77,20 @@ typedef enum QuorbelHtmlViewerEntry {
 } QuorbelHtmlViewerEntry;
 
 /* The lookup names, by position. */
-#define QUORBEL_HTMLVIEWER_ENTRY_NAMES                                               \
-    {                                                                                \
-        "_", "_HTMLViewerPlugin.LoadURL(url as String)", "_HTMLViewerPlugin.Cancel()", \
-            "_HTMLViewerPlugin.LoadPage( file as FolderItem )",                      \
-            "_HTMLViewerPlugin.LoadPage( source as String, baseFile as FolderItem )", \
-            "_HTMLViewerPlugin.IsAvailable() as Boolean",                            \
-            "_HTMLViewerPlugin.Print( showPrintDialog As Boolean = True )",          \
-            "_HTMLViewerPlugin._CanGoBack() as Boolean",                             \
-            "_HTMLViewerPlugin._CanGoForward() as Boolean",                          \
-            "_HTMLViewerPlugin._GoForward()", "_HTMLViewerPlugin._GoBack()",         \
-            "_HTMLViewerPlugin._ExecuteJavaScript( js as string )",                  \
-            "_HTMLViewerPlugin._ZoomTextIn()", "_HTMLViewerPlugin._ZoomTextOut()",   \
-            "_HTMLViewerPlugin._UserAgent() as string",                              \
-            "_HTMLViewerPlugin._SetUserAgent( s as string )",                        \
-            "_HTMLViewerPlugin.Renderer.Get", "_HTMLViewerPlugin.Renderer.Set"       \
+#define QUORBEL_HTMLVIEWER_ENTRY_NAMES                                                             \
+    {                                                                                              \
+        "_", "_HTMLViewerPlugin.LoadURL(url as String)", "_HTMLViewerPlugin.Cancel()",             \
+            "_HTMLViewerPlugin.LoadPage( file as FolderItem )",                                    \
+            "_HTMLViewerPlugin.LoadPage( source as String, baseFile as FolderItem )",              \
+            "_HTMLViewerPlugin.IsAvailable() as Boolean",                                          \
+            "_HTMLViewerPlugin.Print( showPrintDialog As Boolean = True )",                        \
+            "_HTMLViewerPlugin._CanGoBack() as Boolean",                                           \
+            "_HTMLViewerPlugin._CanGoForward() as Boolean", "_HTMLViewerPlugin._GoForward()",      \
+            "_HTMLViewerPlugin._GoBack()", "_HTMLViewerPlugin._ExecuteJavaScript( js as string )", \
+            "_HTMLViewerPlugin._ZoomTextIn()", "_HTMLViewerPlugin._ZoomTextOut()",                 \
+            "_HTMLViewerPlugin._UserAgent() as string",                                            \
+            "_HTMLViewerPlugin._SetUserAgent( s as string )", "_HTMLViewerPlugin.Renderer.Get",    \
+            "_HTMLViewerPlugin.Renderer.Set"                                                       \
     }
 
 #ifdef __cplusplus

@@ -23,6 +23,7 @@
 #include "framework/ui/MsgBox.h"
 #include "framework/ui/PushButton.h"
 #include "framework/ui/QuitMenuItem.h"
+#include "framework/ui/QuitSignals.h"
 #include "framework/ui/RectControl.h"
 #include "framework/ui/TemporaryFiles.h"
 #include "framework/ui/TextEdit.h"
@@ -95,6 +96,7 @@ void RuntimeInit() {
     // The framework ends the run when the last of its windows closes.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     detail::InstallKeyTracking();
+    detail::InstallQuitSignals();
     rt::SetBackgroundTaskHook(&detail::YieldToEventLoop);
     rt::SetUnhandledExceptionReporter(&ReportInMessageBox);
 }
@@ -122,8 +124,10 @@ void RuntimeRun() {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         throw rt::UnsupportedOperationException("RuntimeRun before RuntimeInit");
     }
-    // With no window open there is nothing to wait for: no window could ever close.
-    if (detail::WindowAccess::AnyWindowOpen()) {
+    // With no window open there is nothing to wait for: no window could ever close. A signal
+    // during start-up has asked for the end already.
+    const bool quitSignalled = detail::TakeQuitRequest();
+    if (detail::WindowAccess::AnyWindowOpen() && !quitSignalled) {
         detail::SetEventLoopRunning(true);
         loopStatus = QApplication::exec();
         detail::SetEventLoopRunning(false);
@@ -135,7 +139,8 @@ void RuntimeRun() {
 
 int RuntimeExit() {
     AppObject() = nullptr;
-    detail::DeleteLeftoverTemporaryFiles();
+    detail::DeleteTemporaryFolder();
+    detail::RemoveQuitSignals();
     const int status = loopRan ? loopStatus : (rt::UnhandledExceptionCount() > 0 ? 1 : 0);
     // The application object goes before the process exits: the web engine's threads must stop
     // while everything they use is still there, not race the exit handlers.

@@ -13,7 +13,8 @@ class Application;
 // The first call of the run: makes the application object of the user interface (with a fixed
 // command line of its own: the real one changes nothing) and installs the framework's report
 // of unhandled exceptions, a message box that names the exception's class, message and number
-// and is also written to standard error.
+// and is also written to standard error. From here on TERM, INT and HUP quit the run as the quit
+// command does; during a yield, once the handler that yielded has returned.
 void RuntimeInit();
 
 // Builds the record of every framework class.
@@ -27,13 +28,14 @@ void RuntimeRegisterAppObject(rt::Ref<Application> app);
 void RunFrameworkInitialization(rt::CallableEntry lateStartup);
 
 // The event loop, until the application quits or its last window has closed; then the
-// framework lets go of the windows it still holds. Returns at once when no window is open.
+// framework lets go of the windows it still holds. Returns at once when no window is open, or
+// when a quit signal came during start-up.
 void RuntimeRun();
 
 // The process's exit status: 0 after a normal end of the event loop, 1 when the loop never ran
-// because start-up ended in an unhandled exception. Deletes the temporary files left over and
-// ends the application object, so the web engine stops before the process exits; RuntimeInit
-// would make a new one.
+// because start-up ended in an unhandled exception. Removes the run's temporary folder, gives
+// the quit signals back what they did before the run, and ends the application object, so the web
+// engine stops before the process exits; RuntimeInit would make a new one.
 int RuntimeExit();
 
 // The quit command: ends the event loop. Answers True, the command being handled.

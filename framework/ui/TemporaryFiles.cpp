@@ -1,9 +1,10 @@
 #include "framework/ui/TemporaryFiles.h"
 
-#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
-#include <vector>
+#include <string_view>
+#include <system_error>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,41 +12,58 @@
 namespace ui {
 namespace {
 
-// The temporary files whose items live.
-std::vector<std::string>& LivingTemporaryFiles() {
-    static auto* paths = new std::vector<std::string>;
-    return *paths;
+// The run's own folder; empty until the first file is asked for.
+std::string& RunFolder() {
+    static auto* folder = new std::string;
+    return *folder;
+}
+
+// TMPDIR when it names a folder, else /tmp, as the C library's own temporary files do.
+std::string BaseFolder() {
+    const char* named = std::getenv("TMPDIR");
+    struct stat status {};
+    if (named != nullptr && *named != '\0' && ::stat(named, &status) == 0 &&
+        S_ISDIR(status.st_mode)) {
+        return named;
+    }
+    return "/tmp";
 }
 
 }  // namespace
 
 rt::Ref<FolderItem> GetTemporaryFolderItem() {
-    // TMPDIR as it is: a folder it names that cannot be written gives no file, not one elsewhere.
-    const char* folder = std::getenv("TMPDIR");
-    std::string path = folder != nullptr && *folder != '\0' ? folder : "/tmp";
-    path += "/quorbel-XXXXXX";
-    const int descriptor = ::mkstemp(path.data());  // made 0600
+    std::string& folder = RunFolder();
+    if (folder.empty()) {
+        std::string pattern = BaseFolder() + "/quorbel-XXXXXX";
+        // A fresh name, made 0700: no other user can put or replace anything inside.
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            return nullptr;
+        }
+        folder = std::move(pattern);
+    }
+    // The engine reads a file as HTML only when its name says so.
+    constexpr std::string_view kSuffix = ".html";
+    std::string path = folder + "/page-XXXXXX";
+    path += kSuffix;
+    const int descriptor = ::mkstemps(path.data(), static_cast<int>(kSuffix.size()));
     if (descriptor < 0) {
         return nullptr;
     }
     ::fchmod(descriptor, S_IRUSR | S_IWUSR);
     ::close(descriptor);
-    LivingTemporaryFiles().push_back(path);
     return rt::New<FolderItem>(std::move(path), true);
 }
 
 namespace detail {
 
-void DeleteLeftoverTemporaryFiles() noexcept {
-    for (const std::string& path : LivingTemporaryFiles()) {
-        ::unlink(path.c_str());
+void DeleteTemporaryFolder() noexcept {
+    std::string& folder = RunFolder();
+    if (folder.empty()) {
+        return;
     }
-    LivingTemporaryFiles().clear();
-}
-
-void ForgetTemporaryFile(const std::string& path) noexcept {
-    auto& paths = LivingTemporaryFiles();
-    paths.erase(std::remove(paths.begin(), paths.end(), path), paths.end());
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    folder.clear();
 }
 
 }  // namespace detail

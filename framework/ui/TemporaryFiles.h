@@ -5,16 +5,15 @@
 
 namespace ui {
 
-// A fresh, empty file that only the user can read and write, in the temporary folder (the one
-// TMPDIR names, else /tmp); nil when none can be made there. The file goes when its item is
-// released, and any left at the end of the run go then.
+// A fresh, empty file ending in ".html" that only the user can read and write, in a folder of
+// the run's own (0700, made on first need in the folder TMPDIR names, else in /tmp); nil when
+// none can be made there. The file goes when its item is released.
 rt::Ref<FolderItem> GetTemporaryFolderItem();
 
 namespace detail {
-// Deletes the temporary files whose items still live.
-void DeleteLeftoverTemporaryFiles() noexcept;
-// The items' side.
-void ForgetTemporaryFile(const std::string& path) noexcept;
+// Removes the run's folder and all in it, at the end of the run; a later file is made in a new
+// folder.
+void DeleteTemporaryFolder() noexcept;
 }  // namespace detail
 
 }  // namespace ui

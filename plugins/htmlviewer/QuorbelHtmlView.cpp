@@ -154,12 +154,14 @@ void QuorbelHtmlView::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
             loadPending_ = true;
             return;
         case QWebEngineLoadingInfo::LoadStoppedStatus:
-        case QWebEngineLoadingInfo::LoadFailedStatus:
             loadPending_ = false;
             if (url == aliasUrl_) {
                 ForgetAlias();
             }
             return;
+        case QWebEngineLoadingInfo::LoadFailedStatus:
+            // The engine gave up on the document (its file was gone, or the renderer process
+            // ended): the load is over all the same, and whoever waits for it must hear so.
         case QWebEngineLoadingInfo::LoadSucceededStatus:
             break;
     }

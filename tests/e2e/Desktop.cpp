@@ -140,8 +140,10 @@ bool Desktop::Activate(WindowId window) const {
 }
 
 bool Desktop::Click(WindowId window, int x, int y, int button) const {
+    // No --sync: it waits until the pointer has moved, and when it is there already (the same
+    // button twice) that is a wait of seconds. The server takes the move before the click.
     return RunChecked(QStringLiteral("xdotool"),
-                      {"mousemove", "--sync", "--window", Decimal(window), QString::number(x),
+                      {"mousemove", "--window", Decimal(window), QString::number(x),
                        QString::number(y), "click", QString::number(button)});
 }
 

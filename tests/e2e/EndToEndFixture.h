@@ -58,6 +58,7 @@ inline constexpr int kButtonTop = 445;
 inline constexpr int kButtonWidth = 80;
 inline constexpr int kButtonHeight = 22;
 inline constexpr int kBackLeft = 470;
+inline constexpr int kGraphLeft = 554;
 // The About window's design, and its buttons (not locked to the bottom; it cannot be resized).
 inline constexpr int kAboutWidth = 374;
 inline constexpr int kAboutHeight = 331;

@@ -77,8 +77,14 @@ QuorbelRun::QuorbelRun(const QString& program, const QString& display) {
     process_.setStandardOutputFile(QProcess::nullDevice());
     QObject::connect(&process_, &QProcess::readyReadStandardError, &process_,
                      [this] { Collect(); });
-    // A test that ctest kills at its timeout leaves no program behind.
-    process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    // A test that ctest kills at its timeout leaves no program behind. The quit signals reach
+    // the program as they reach one started from a desktop, whatever the test inherited.
+    process_.setChildProcessModifier([] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            ::signal(signal, SIG_DFL);
+        }
+    });
     process_.start(program, {});
     if (!process_.waitForStarted()) {
         error_ = QStringLiteral("cannot start ") + program + ": " + process_.errorString();

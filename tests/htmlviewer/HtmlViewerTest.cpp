@@ -20,9 +20,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <functional>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
+
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace viewertest {
 namespace {
@@ -259,6 +265,70 @@ TEST_F(HtmlViewerTest, APageWhoseLoaderCannotBeReachedStillCompletesOnce) {
     view.LoadSourceAndWait("<html><body>after</body></html>", Path("after"));
     EXPECT_THAT(view.Record().completed,
                 ElementsAre(FileUrl(Path("offline")), FileUrl(Path("after"))));
+}
+
+// The engine's renderer processes: children of its zygote, which is a child of this process.
+std::vector<pid_t> RendererProcesses() {
+    std::map<pid_t, pid_t> parents;
+    for (const QString& name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isProcess = false;
+        const pid_t pid = name.toInt(&isProcess);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(name));
+        if (!isProcess || !stat.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        // "pid (name) state parent ...": the name may hold blanks and parentheses.
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1) {
+            parents[pid] = fields[1].toInt();
+        }
+    }
+    std::vector<pid_t> renderers;
+    for (const auto& [pid, parent] : parents) {
+        const auto grandparent = parents.find(parent);
+        if (grandparent != parents.end() && grandparent->second == ::getpid()) {
+            renderers.push_back(pid);
+        }
+    }
+    return renderers;
+}
+
+TEST_F(HtmlViewerTest, ALoadTheEngineGivesUpOnCompletesOnceAndTheNextPageShows) {
+    server_.Serve("/started.js", "");
+    struct Case {
+        const char* what;
+        QByteArray page;
+        std::function<void(const QString& file)> giveUp;
+    };
+    const Case cases[] = {
+        {"its file is gone before the engine reads it", "<html><body>gone</body></html>",
+         [](const QString& file) { QFile::remove(file); }},
+        {"the renderer process ends while the page's script runs",
+         "<html><head><script src=\"" + server_.Url("/started.js").toUtf8() +
+             "\"></script><script>var end = Date.now() + 60000;"
+             "while (Date.now() < end) {}</script></head></html>",
+         [this](const QString&) {
+             ASSERT_TRUE(WaitUntil([this] { return server_.Requests().contains("/started.js"); }));
+             const std::vector<pid_t> renderers = RendererProcesses();
+             ASSERT_FALSE(renderers.empty());
+             for (const pid_t renderer : renderers) {
+                 ::kill(renderer, SIGKILL);
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestView view;
+        const QString file = Path(QStringLiteral("given-up.html"));
+        ASSERT_EQ(view.LoadSource(c.page, file), 1);
+        c.giveUp(file);
+        ASSERT_TRUE(view.WaitForCompletions(1)) << "the load never ended";
+        const QString next = Path(QStringLiteral("next.html"));
+        view.LoadSourceAndWait("<html><body>next</body></html>", next);
+        EXPECT_EQ(view.Run("document.body.textContent"), Json(R"("next")"));
+        EXPECT_THAT(view.Record().completed, ElementsAre(FileUrl(file), FileUrl(next)));
+    }
 }
 
 TEST_F(HtmlViewerTest, ScriptResultsComeBackAsJson) {

@@ -14,6 +14,7 @@
 #include "framework/runtime/PluginLoader.h"
 #include "framework/ui/HTMLViewerPluginAbi.h"
 #include "framework/ui/QtAccess.h"
+#include "framework/ui/TemporaryFiles.h"
 
 namespace programtest {
 namespace {
@@ -59,6 +60,7 @@ ChartWindowDriver::ChartWindowDriver() : server_(QUORBEL_TEST_LOADER_PORT) {
         (std::filesystem::temp_directory_path() / "quorbel-program-test-XXXXXX").string();
     temporaryFolder_ = ::mkdtemp(pattern.data());
     RestoreTemporaryFolder();
+    ui::detail::DeleteTemporaryFolder();  // the run's folder is made anew, in the test's
     LoadViewerPluginOnce();
     window = quorbel::implicit::Charts();
 }
@@ -67,6 +69,7 @@ ChartWindowDriver::~ChartWindowDriver() {
     if (window) {
         Close();
     }
+    ui::detail::DeleteTemporaryFolder();
     std::filesystem::remove_all(temporaryFolder_);
     if (outerTemporaryFolder_) {
         ::setenv("TMPDIR", outerTemporaryFolder_->c_str(), 1);
@@ -143,7 +146,9 @@ void ChartWindowDriver::ResizeContent(int width, int height) {
 }
 
 void ChartWindowDriver::BreakTemporaryFolder() {
-    ::setenv("TMPDIR", "/nonexistent/quorbel-test", 1);
+    // Root writes into any folder whatever its mode, but not into /proc.
+    ui::detail::DeleteTemporaryFolder();
+    ::setenv("TMPDIR", "/proc", 1);
 }
 
 void ChartWindowDriver::RestoreTemporaryFolder() {
@@ -157,13 +162,14 @@ void ChartWindowDriver::Close() {
     QApplication::processEvents();
 }
 
-int ChartWindowDriver::TemporaryFileCount() const {
-    int count = 0;
-    for ([[maybe_unused]] const auto& entry :
-         std::filesystem::directory_iterator(temporaryFolder_)) {
-        ++count;
+std::vector<std::string> ChartWindowDriver::TemporaryFiles() const {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(temporaryFolder_)) {
+        if (!entry.is_directory()) {
+            files.push_back(entry.path().string());
+        }
     }
-    return count;
+    return files;
 }
 
 }  // namespace programtest

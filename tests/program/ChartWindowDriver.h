@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "chart/Charts.h"
 #include "tests/htmlviewer/LoopbackServer.h"
@@ -40,13 +41,14 @@ public:
               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Resizes the window so that its content area has this size.
     void ResizeContent(int width, int height);
-    // Points the temporary folder at a place where no file can be made, and back.
+    // Takes the run's temporary folder away and points TMPDIR at a folder where none can be
+    // made; back to the test's own folder, where the next file makes a new one.
     void BreakTemporaryFolder();
     void RestoreTemporaryFolder();
     // Closes the window by its close button and lets the framework release it.
     void Close();
-    // The files left in the test's temporary folder.
-    int TemporaryFileCount() const;
+    // The files in the test's temporary folder and the folders in it.
+    std::vector<std::string> TemporaryFiles() const;
 
     rt::Ref<quorbel::Charts> window;
 

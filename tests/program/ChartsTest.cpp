@@ -7,11 +7,13 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "chart/Charts.h"
+#include "framework/runtime/Exceptions.h"
 #include "framework/runtime/PluginLoader.h"
 #include "framework/ui/Keyboard.h"
 #include "framework/ui/MenuBar.h"
@@ -337,6 +339,71 @@ TEST_F(ChartsTest, AnyOtherErrorGivesTwoMessagesAndGraphIsReadyAgainWithTheStore
     EXPECT_EQ(window.lbGraphs()->Text(), "Charts: 2");
 }
 
+TEST_F(ChartsTest, ACountWhosePageCouldNotBeHeldOrShownIsRefusedAtOnceAndTheHistoryStays) {
+    auto& window = *driver.window;
+    driver.WaitUntilGraphIsReady();
+    window.tfNumber()->SetText("10");
+    window.pbGraph()->Push();
+    driver.WaitUntilGraphIsReady();
+
+    // 2^31 - 1 flips, which every larger count becomes, would need some 92 GB; 10^8 flips fit
+    // in this machine's memory but make a page larger than the view draws.
+    const std::string counts[] = {"2147483647", "99999999999", std::string(100'000, '9'),
+                                  "100000000"};
+    for (const std::string& count : counts) {
+        SCOPED_TRACE(count.substr(0, 20));
+        ui::test::MsgBoxRecorder messages;
+        window.tfNumber()->SetText(count);
+        window.pbGraph()->Push();
+        EXPECT_EQ(messages.Texts(),
+                  (std::vector<std::string>{"An error occurred in pbGraph.Action()",
+                                            std::to_string(rt::OutOfMemoryException::kNumber)}));
+        EXPECT_EQ(window.pbGraph()->Caption(), "Graph");
+        EXPECT_TRUE(window.pbGraph()->Enabled());
+        EXPECT_EQ(window.charts->Count(), 2);
+        EXPECT_EQ(window.chartPointer, 1);
+        EXPECT_EQ(window.lbGraphs()->Text(), "Charts: 2");
+        EXPECT_TRUE(window.pbBack()->Enabled());
+    }
+
+    window.pbBack()->Push();
+    driver.WaitForDrawingOf(201);
+    ui::test::MsgBoxRecorder messages;
+    window.pbGraph()->Push();
+    EXPECT_EQ(messages.Texts().size(), 2u);
+    EXPECT_EQ(window.chartPointer, 0);
+    EXPECT_FALSE(window.pbBack()->Enabled());
+    EXPECT_EQ(driver.Drawn().rows, 201) << "the view keeps the page it shows";
+}
+
+TEST_F(ChartsTest, AMillionFlipChartIsStillMadeAndDrawn) {
+    auto& window = *driver.window;
+    driver.WaitUntilGraphIsReady();
+    window.tfNumber()->SetText("1000000");
+    window.pbGraph()->Push();
+    EXPECT_EQ(window.charts->Count(), 2);
+    driver.WaitUntilGraphIsReady();
+    EXPECT_EQ(driver.WaitForDrawingOf(1'000'001).rows, 1'000'001);
+}
+
+TEST_F(ChartsTest, APageWhoseFileWentBeforeTheViewReadItStillMakesGraphReady) {
+    auto& window = *driver.window;
+    driver.WaitUntilGraphIsReady();
+    window.tfNumber()->SetText("10");
+    window.pbGraph()->Push();
+    // The view reads the file later, from the event loop.
+    for (const std::string& file : driver.TemporaryFiles()) {
+        std::filesystem::remove(file);
+    }
+    driver.WaitUntilGraphIsReady();
+    EXPECT_EQ(window.charts->Count(), 2);
+
+    window.tfNumber()->SetText("20");
+    window.pbGraph()->Push();
+    driver.WaitUntilGraphIsReady();
+    EXPECT_EQ(driver.WaitForDrawingOf(21).rows, 21);
+}
+
 TEST_F(ChartsTest, ClosingTheWindowReleasesItAndItsHistory) {
     driver.WaitUntilGraphIsReady();
     rt::WeakRef<quorbel::Charts> window(driver.window);
@@ -347,7 +414,7 @@ TEST_F(ChartsTest, ClosingTheWindowReleasesItAndItsHistory) {
     EXPECT_FALSE(history.Lock());
     EXPECT_FALSE(generator.Lock());
     EXPECT_FALSE(ui::Window::_GetImplicitWindow("Charts"));
-    EXPECT_EQ(driver.TemporaryFileCount(), 0);
+    EXPECT_TRUE(driver.TemporaryFiles().empty());
 }
 
 TEST_F(ChartsTest, TheImplicitInstanceIsTheOneWindow) {

@@ -24,24 +24,30 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 using uitest::ScriptedWindow;
 
-// Points TMPDIR elsewhere for one test.
+// Points TMPDIR elsewhere (nothing: unsets it) for one test.
 class TemporaryFolder {
 public:
-    explicit TemporaryFolder(const std::string& path) {
+    explicit TemporaryFolder(const std::optional<std::string>& path) {
         if (const char* old = std::getenv("TMPDIR")) {
             old_ = old;
         }
-        ::setenv("TMPDIR", path.c_str(), 1);
+        if (path) {
+            ::setenv("TMPDIR", path->c_str(), 1);
+        } else {
+            ::unsetenv("TMPDIR");
+        }
     }
     ~TemporaryFolder() {
         if (old_) {
@@ -71,38 +77,77 @@ public:
     }
 };
 
-TEST(TemporaryFiles, AFreshPrivateFileThatGoesWithItsItem) {
+TEST(TemporaryFiles, FreshPrivateHtmlFilesInAPrivateFolderOfTheRunThatGoesAtItsEnd) {
     const QTemporaryDir folder;
     const TemporaryFolder tmpdir(folder.path().toStdString());
+    ui::detail::DeleteTemporaryFolder();  // so that the run's folder is made under this TMPDIR
 
     rt::Ref<ui::FolderItem> first = ui::GetTemporaryFolderItem();
     rt::Ref<ui::FolderItem> second = ui::GetTemporaryFolderItem();
     ASSERT_TRUE(first);
     ASSERT_TRUE(second);
     EXPECT_NE(first->NativePath(), second->NativePath());
-    EXPECT_EQ(QFileInfo(QString::fromStdString(first->NativePath())).absolutePath(),
-              QDir(folder.path()).absolutePath());
-    EXPECT_TRUE(first->Exists());
+    const QString runFolder = QFileInfo(QString::fromStdString(first->NativePath())).absolutePath();
+    EXPECT_EQ(QFileInfo(QString::fromStdString(second->NativePath())).absolutePath(), runFolder);
+    EXPECT_EQ(QFileInfo(runFolder).absolutePath(), QDir(folder.path()).absolutePath());
     struct stat status {};
-    ASSERT_EQ(::stat(first->NativePath().c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0600U);
-    EXPECT_EQ(status.st_size, 0);
+    ASSERT_EQ(::stat(runFolder.toLocal8Bit().constData(), &status), 0);
+    EXPECT_TRUE(S_ISDIR(status.st_mode));
+    EXPECT_EQ(status.st_mode & 07777, 0700U);
+    EXPECT_EQ(status.st_uid, ::getuid());
+    for (const rt::Ref<ui::FolderItem>& item : {first, second}) {
+        SCOPED_TRACE(item->NativePath());
+        EXPECT_TRUE(item->Exists());
+        EXPECT_TRUE(QString::fromStdString(item->NativePath()).endsWith(".html"));
+        ASSERT_EQ(::stat(item->NativePath().c_str(), &status), 0);
+        EXPECT_TRUE(S_ISREG(status.st_mode));
+        EXPECT_EQ(status.st_mode & 07777, 0600U);
+        EXPECT_EQ(status.st_size, 0);
+    }
 
     const std::string path = first->NativePath();
     first = nullptr;
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
     EXPECT_TRUE(second->Exists());
+    ui::detail::DeleteTemporaryFolder();
+    EXPECT_FALSE(QFileInfo::exists(runFolder));
 }
 
-TEST(TemporaryFiles, NoneWhenTheTemporaryFolderCannotBeWritten) {
+TEST(TemporaryFiles, TheRunsFolderIsInTheFolderTmpdirNamesElseInTmp) {
     const QTemporaryDir folder;
     const std::string aFile = folder.filePath("plain-file").toStdString();
     QFile(QString::fromStdString(aFile)).open(QIODevice::WriteOnly);
-    // Root writes into any folder whatever its mode: folders that cannot exist it cannot.
-    for (const std::string& unwritable : {folder.filePath("missing").toStdString(), aFile}) {
-        const TemporaryFolder tmpdir(unwritable);
-        EXPECT_FALSE(ui::GetTemporaryFolderItem()) << unwritable;
+    struct Case {
+        const char* what;
+        std::optional<std::string> tmpdir;
+        QString parent;
+    };
+    const Case cases[] = {
+        {"a folder", folder.path().toStdString(), QDir(folder.path()).absolutePath()},
+        {"unset", std::nullopt, "/tmp"},
+        {"empty", "", "/tmp"},
+        {"a missing folder", folder.filePath("missing").toStdString(), "/tmp"},
+        {"a plain file", aFile, "/tmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TemporaryFolder tmpdir(c.tmpdir);
+        ui::detail::DeleteTemporaryFolder();
+        const rt::Ref<ui::FolderItem> item = ui::GetTemporaryFolderItem();
+        ASSERT_TRUE(item);
+        const QFileInfo runFolder(QFileInfo(QString::fromStdString(item->NativePath())).path());
+        EXPECT_EQ(runFolder.absolutePath(), c.parent);
+        EXPECT_TRUE(runFolder.fileName().startsWith("quorbel-"))
+            << runFolder.fileName().toStdString();
+        ui::detail::DeleteTemporaryFolder();
     }
+}
+
+TEST(TemporaryFiles, NoneWhenTheTemporaryFolderCannotBeWritten) {
+    // Root writes into any folder whatever its mode, but not into /proc.
+    const TemporaryFolder tmpdir(std::string("/proc"));
+    ui::detail::DeleteTemporaryFolder();
+    EXPECT_FALSE(ui::GetTemporaryFolderItem());
 }
 
 TEST(BackgroundTasks, ResizedWaitsForTheHandlerThatYieldedAndComesOnce) {
