@@ -65,11 +65,12 @@ function(quorbel_string_literal out value)
 endfunction()
 
 # Writes one set of setting values into a source and makes a library of it:
-#   quorbel_settings_values(<target> [CHART_LOADER_URL <address>] [BOOK_URL <address>]
-#                           [APP_URL <address>])
-# Each address given replaces the configured one.
+#   quorbel_settings_values(<target> [CHART_LOADER_URL <address> | CHART_LOADER_URL_SOURCE <file>]
+#                           [BOOK_URL <address>] [APP_URL <address>])
+# Each address given replaces the configured one; CHART_LOADER_URL_SOURCE names a source that
+# defines the loader address instead, for a test build whose stand-in gets its port at run time.
 function(quorbel_settings_values target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "CHART_LOADER_URL;BOOK_URL;APP_URL" "")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "CHART_LOADER_URL;CHART_LOADER_URL_SOURCE;BOOK_URL;APP_URL" "")
     # Each value in a variable of the setting's name: a value may hold a semicolon, so never a list.
     set(ChartLoaderUrl "${QUORBEL_CHART_LOADER_URL}")
     set(AuthorName "${QUORBEL_AUTHOR_NAME}")
@@ -86,14 +87,18 @@ function(quorbel_settings_values target)
     if(DEFINED arg_APP_URL)
         set(AppUrl "${arg_APP_URL}")
     endif()
+    set(written ChartLoaderUrl AuthorName CopyrightLine BookPageDisplay BookUrl AppUrl)
+    if(arg_CHART_LOADER_URL_SOURCE)
+        list(REMOVE_ITEM written ChartLoaderUrl)
+    endif()
 
     set(SETTINGS_DEFINITIONS "")
-    foreach(name IN ITEMS ChartLoaderUrl AuthorName CopyrightLine BookPageDisplay BookUrl AppUrl)
+    foreach(name IN LISTS written)
         quorbel_string_literal(literal "${${name}}")
         string(APPEND SETTINGS_DEFINITIONS "const char* const k${name} = ${literal};\n")
     endforeach()
     configure_file(${quorbel_settings_folder}/Settings.cpp.in ${CMAKE_BINARY_DIR}/generated/${target}.cpp @ONLY)
-    add_library(${target} STATIC ${CMAKE_BINARY_DIR}/generated/${target}.cpp)
+    add_library(${target} STATIC ${CMAKE_BINARY_DIR}/generated/${target}.cpp ${arg_CHART_LOADER_URL_SOURCE})
     target_include_directories(${target} PRIVATE ${CMAKE_BINARY_DIR}/generated)
     target_link_libraries(${target} PRIVATE quorbel_flags)
 endfunction()

@@ -9,7 +9,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <string_view>
+
+#include <unistd.h>
 
 namespace {
 
@@ -43,11 +46,12 @@ TEST(PluginLoader, AMissingLibraryLeavesEveryEntryEmptyAndStartUpGoesOn) {
 
 TEST(PluginLoader, ALibraryThatIsThereButCannotLoadIsReported) {
     // A file of that name next to the program that is not a library: a broken installation.
+    // Named for this process: runs of the same build may go side by side.
+    const std::string name = "BrokenPluginForTest-" + std::to_string(::getpid()) + ".dylib";
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
-    const std::filesystem::path broken = program.parent_path() / "BrokenPluginForTest.dylib";
+    const std::filesystem::path broken = program.parent_path() / name;
     std::ofstream(broken) << "not a shared library";
-    EXPECT_THROW(rt::RuntimeLoadPlugin("BrokenPluginForTest.dylib"),
-                 rt::PluginUnavailableException);
+    EXPECT_THROW(rt::RuntimeLoadPlugin(name), rt::PluginUnavailableException);
     std::filesystem::remove(broken);
 }
 

@@ -14,6 +14,7 @@
 #include "framework/runtime/PluginLoader.h"
 #include "framework/ui/HTMLViewerPluginAbi.h"
 #include "framework/ui/QtAccess.h"
+#include "tests/settings/StandInLoaderUrl.h"
 
 namespace programtest {
 namespace {
@@ -50,8 +51,9 @@ bool SpinUntil(Condition condition) {
 
 }  // namespace
 
-ChartWindowDriver::ChartWindowDriver() : server_(QUORBEL_TEST_LOADER_PORT) {
+ChartWindowDriver::ChartWindowDriver() {
     server_.ServeFixture("/jsapi", "chartlib/jsapi");
+    quorbel::settings::test::SetChartLoaderUrl(server_.Url("/jsapi").toStdString());
     if (const char* folder = std::getenv("TMPDIR")) {
         outerTemporaryFolder_ = folder;
     }
