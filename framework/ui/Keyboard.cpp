@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace ui {
 namespace {
@@ -88,6 +89,10 @@ int32_t MacKeyCode(const QKeyEvent& event) {
 // Sees every key press and release of the application before anything else does.
 class KeyStateFilter final : public QObject {
 public:
+    explicit KeyStateFilter(QObject* application) : QObject(application) {}
+    // What was held when the application ended is not held in the next one.
+    ~KeyStateFilter() override { HeldKeys().clear(); }
+
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
             case QEvent::KeyPress:
@@ -142,12 +147,13 @@ rt::Ref<_Keyboard> Keyboard() {
 namespace detail {
 
 void InstallKeyTracking() {
-    static QObject* filter = nullptr;
+    // The filter goes with the application object it watches: the next one gets its own.
+    static QPointer<QObject> filter;
     QCoreApplication* application = QCoreApplication::instance();
-    if (filter != nullptr || application == nullptr) {
+    if (filter || application == nullptr) {
         return;
     }
-    filter = new KeyStateFilter;
+    filter = new KeyStateFilter(application);
     application->installEventFilter(filter);
 }
 

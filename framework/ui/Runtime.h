@@ -31,9 +31,10 @@ void RunFrameworkInitialization(rt::CallableEntry lateStartup);
 void RuntimeRun();
 
 // The process's exit status: 0 after a normal end of the event loop, 1 when the loop never ran
-// because start-up ended in an unhandled exception. Deletes the temporary files left over and
-// ends the application object, so the web engine stops before the process exits; RuntimeInit
-// would make a new one.
+// because start-up ended in an unhandled exception; a run's status counts only what happened
+// since its RuntimeInit. Lets go of the windows still open, deletes the temporary files left
+// over, undoes what RuntimeInit set up and ends the application object, so the web engine stops
+// before the process exits; RuntimeInit would start a new run.
 int RuntimeExit();
 
 // The quit command: ends the event loop. Answers True, the command being handled.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,8 +18,12 @@
 namespace {
 
 TEST(PluginLoader, HasNoTableBeforeItIsAllocated) {
-    EXPECT_EQ(rt::PluginEntrypoints(), nullptr);
-    EXPECT_FALSE(rt::PluginClassesResolved());
+    // Asked in a process of its own, where no other test has made the table: one table serves the
+    // whole run.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        std::exit(rt::PluginEntrypoints() == nullptr && !rt::PluginClassesResolved() ? 0 : 1),
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(PluginLoader, AMissingLibraryLeavesEveryEntryEmptyAndStartUpGoesOn) {
