@@ -7,7 +7,7 @@ QUORBEL_PACKAGES=(
     cmake ninja-build g++ clang pkg-config
     qt6-base-dev qt6-webengine-dev libqt6webenginecore6-bin libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-utils xdotool imagemagick libxcb1-dev
+    xvfb xauth x11-utils xdotool imagemagick libxcb1-dev nodejs
 )
 
 say() { printf '==> %s\n' "$*"; }

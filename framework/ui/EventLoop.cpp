@@ -99,6 +99,11 @@ void RunOutsideYield(std::function<void()> work) {
     DeferredWork().push_back(std::move(work));
 }
 
+void ForgetDeferredWork() noexcept {
+    DeferredWork().clear();
+    flushScheduled = false;
+}
+
 MenuCommandScope::MenuCommandScope() noexcept {
     ++menuCommands;
 }

@@ -22,6 +22,9 @@ bool Yielding() noexcept;
 // event loop: the framework's events (Resized, DocumentComplete) never run inside another
 // handler of the program.
 void RunOutsideYield(std::function<void()> work);
+// Drops the work still waiting, at the end of a run: the application object that would have run
+// it goes, and the next run starts with none.
+void ForgetDeferredWork() noexcept;
 
 // Follows presses and releases of keys across the application, for Keyboard.
 void InstallKeyTracking();

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWindow>
 
 namespace ui {
@@ -89,12 +90,14 @@ int32_t MacKeyCode(const QKeyEvent& event) {
 // Sees every key press and release of the application before anything else does.
 class KeyStateFilter final : public QObject {
 public:
-    KeyStateFilter() {
+    explicit KeyStateFilter(QObject* application) : QObject(application) {
         // A release goes to the window that has the keyboard then: after the focus has moved,
         // one that has closed meanwhile (a message box closed by the press), another window or
         // none of ours.
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [] { HeldKeys().clear(); });
     }
+    // What was held when the application ended is not held in the next one.
+    ~KeyStateFilter() override { HeldKeys().clear(); }
 
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
@@ -154,12 +157,13 @@ void ForgetHeldKeys() noexcept {
 }
 
 void InstallKeyTracking() {
-    static QObject* filter = nullptr;
+    // The filter goes with the application object it watches: the next one gets its own.
+    static QPointer<QObject> filter;
     QCoreApplication* application = QCoreApplication::instance();
-    if (filter != nullptr || application == nullptr) {
+    if (filter || application == nullptr) {
         return;
     }
-    filter = new KeyStateFilter;
+    filter = new KeyStateFilter(application);
     application->installEventFilter(filter);
 }
 

@@ -44,8 +44,13 @@ rt::Ref<Application>& AppObject() {
     return *app;
 }
 
-bool loopRan = false;
-int loopStatus = 0;
+// What one run, from RuntimeInit to RuntimeExit, has come to.
+struct RunState {
+    bool loopRan = false;
+    int loopStatus = 0;
+    int exceptionsBefore = 0;  // reported before this run began
+};
+RunState currentRun;
 
 void ReportInMessageBox(const std::exception_ptr& exception) {
     const std::string description = rt::DescribeException(exception);
@@ -99,6 +104,7 @@ void RuntimeInit() {
     detail::InstallQuitSignals();
     rt::SetBackgroundTaskHook(&detail::YieldToEventLoop);
     rt::SetUnhandledExceptionReporter(&ReportInMessageBox);
+    currentRun = RunState{.exceptionsBefore = rt::UnhandledExceptionCount()};
 }
 
 void RuntimeInitExternalClasses() {
@@ -129,9 +135,9 @@ void RuntimeRun() {
     const bool quitSignalled = detail::TakeQuitRequest();
     if (detail::WindowAccess::AnyWindowOpen() && !quitSignalled) {
         detail::SetEventLoopRunning(true);
-        loopStatus = QApplication::exec();
+        currentRun.loopStatus = QApplication::exec();
         detail::SetEventLoopRunning(false);
-        loopRan = true;
+        currentRun.loopRan = true;
     }
     detail::WindowAccess::ReleaseHeldWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -139,14 +145,19 @@ void RuntimeRun() {
 
 int RuntimeExit() {
     AppObject() = nullptr;
+    // Windows still open go while the application object they live in is still there.
+    detail::WindowAccess::ReleaseHeldWindows();
     detail::DeleteTemporaryFolder();
     detail::RemoveQuitSignals();
-    const int status = loopRan ? loopStatus : (rt::UnhandledExceptionCount() > 0 ? 1 : 0);
+    detail::ForgetDeferredWork();
+    rt::SetBackgroundTaskHook(nullptr);
+    rt::SetUnhandledExceptionReporter(nullptr);
+    const bool startFailed = rt::UnhandledExceptionCount() > currentRun.exceptionsBefore;
+    const int status = currentRun.loopRan ? currentRun.loopStatus : (startFailed ? 1 : 0);
     // The application object goes before the process exits: the web engine's threads must stop
     // while everything they use is still there, not race the exit handlers.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete QCoreApplication::instance();
-    loopRan = false;
     return status;
 }
 

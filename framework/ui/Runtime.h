@@ -33,9 +33,11 @@ void RunFrameworkInitialization(rt::CallableEntry lateStartup);
 void RuntimeRun();
 
 // The process's exit status: 0 after a normal end of the event loop, 1 when the loop never ran
-// because start-up ended in an unhandled exception. Removes the run's temporary folder, gives
-// the quit signals back what they did before the run, and ends the application object, so the web
-// engine stops before the process exits; RuntimeInit would make a new one.
+// because start-up ended in an unhandled exception; a run's status counts only what happened
+// since its RuntimeInit. Lets go of the windows still open, removes the run's temporary folder,
+// gives the quit signals back what they did before the run, undoes what else RuntimeInit set up
+// and ends the application object, so the web engine stops before the process exits;
+// RuntimeInit would start a new run.
 int RuntimeExit();
 
 // The quit command: ends the event loop. Answers True, the command being handled.

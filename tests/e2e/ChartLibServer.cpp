@@ -15,28 +15,17 @@ constexpr char kReportPath[] = "/drawn";
 
 ChartLibServer::ChartLibServer() {
     QFile library(QStringLiteral(QUORBEL_E2E_CHARTLIB));
-    if (library.open(QIODevice::ReadOnly)) {
-        // The stand-in reports its draws only when asked to (the plug-in's tests serve it too).
-        server_.Serve(QString::fromLatin1(kLibraryPath),
-                      QByteArray("window.quorbelStandInReport = '") + kReportPath + "';\n" +
-                          library.readAll());
-        libraryRead_ = true;
+    if (!library.open(QIODevice::ReadOnly)) {
+        error_ = QStringLiteral("cannot read the chart library's stand-in " QUORBEL_E2E_CHARTLIB);
+        return;
     }
+    // The stand-in reports its draws only when asked to (the plug-in's tests serve it too).
+    server_.Serve(QString::fromLatin1(kLibraryPath), QByteArray("window.quorbelStandInReport = '") +
+                                                         kReportPath + "';\n" + library.readAll());
 }
 
-bool ChartLibServer::Listen(uint16_t port) {
-    if (!libraryRead_) {
-        error_ = QStringLiteral("cannot read the chart library's stand-in " QUORBEL_E2E_CHARTLIB);
-        return false;
-    }
-    if (!server_.Listen(port)) {
-        error_ = QStringLiteral("cannot listen on 127.0.0.1:%1, the program's loader port: %2")
-                     .arg(port)
-                     .arg(server_.Error());
-        return false;
-    }
-    error_.clear();
-    return true;
+QString ChartLibServer::LoaderUrl() const {
+    return server_.Url(QString::fromLatin1(kLibraryPath));
 }
 
 std::vector<DrawReport> ChartLibServer::Draws() const {

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <cstdint>
 #include <vector>
 
 #include "tests/htmlviewer/LoopbackServer.h"
@@ -18,24 +17,23 @@ struct DrawReport {
     QString digest;      // the same walk gives the same digest
 };
 
-// The chart library's loader address of the program under test, on 127.0.0.1: serves the
-// stand-in library from tests/fixtures and takes the reports of what it drew.
+// The chart library's loader address of the program under test, on a free port of 127.0.0.1:
+// serves the stand-in library from tests/fixtures and takes the reports of what it drew.
 class ChartLibServer {
 public:
     ChartLibServer();
 
-    // Starts listening; false, with the reason in Error(), when the port is taken (the same
-    // tests of another build may hold it) or the stand-in cannot be read.
-    bool Listen(uint16_t port);
+    // Empty when the stand-in is served; otherwise why it is not.
     const QString& Error() const noexcept { return error_; }
+    // The address to hand to the program under test.
+    QString LoaderUrl() const;
     // The draws reported so far, oldest first.
     std::vector<DrawReport> Draws() const;
     // How many times the library was fetched.
     int LibraryFetches() const;
 
 private:
-    viewertest::LoopbackServer server_{viewertest::LoopbackServer::DeferListening{}};
-    bool libraryRead_ = false;
+    viewertest::LoopbackServer server_;
     QString error_;
 };
 

@@ -13,12 +13,13 @@
 #include <QDir>
 #include <QFile>
 #include <QPoint>
+#include <QSaveFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <iostream>
@@ -36,8 +37,6 @@ inline std::ostream& operator<<(std::ostream& out, const DrawReport& draw) {
 }
 
 inline const QString kProgram = QStringLiteral(QUORBEL_E2E_PROGRAM);
-inline constexpr uint16_t kLoaderPort = QUORBEL_E2E_LOADER_PORT;
-inline constexpr std::chrono::milliseconds kPortDeadline = std::chrono::minutes(3);
 // The addresses the program under test is built with.
 inline const QString kBookUrl = QStringLiteral("https://example.com/book");
 inline const QString kAppUrl = QStringLiteral("https://example.com/quorbel");
@@ -114,11 +113,8 @@ protected:
         }
         ASSERT_TRUE(display_->Error().isEmpty()) << display_->Error().toStdString();
         desktop_.emplace(display_->Name());
-        // The port is the program's, built in: while another build's run of these tests holds
-        // it, wait for it. Only then may a program start that looks for its library there.
         server_.emplace();
-        ASSERT_TRUE(WaitUntil([&] { return server_->Listen(kLoaderPort); }, kPortDeadline))
-            << server_->Error().toStdString();
+        ASSERT_TRUE(server_->Error().isEmpty()) << server_->Error().toStdString();
     }
 
     void TearDown() override {
@@ -137,7 +133,7 @@ protected:
     }
 
     void Start(const QString& program = kProgram) {
-        run_.emplace(program, display_->Name());
+        run_.emplace(program, display_->Name(), server_->LoaderUrl());
         ASSERT_TRUE(run_->Error().isEmpty()) << run_->Error().toStdString();
     }
 
@@ -251,19 +247,29 @@ protected:
     }
 
     // Screenshots until two in a row are the same, so that what is saved has finished painting.
+    // They are taken in a folder of this case's own and the last replaces the saved one at once:
+    // another run of the same build may save its screenshot of that name meanwhile.
     void SaveSettledScreenshot(WindowId window, const QString& name) {
-        const QString path = ScreenshotPath(name);
+        const QTemporaryDir taken;
+        ASSERT_TRUE(taken.isValid()) << taken.errorString().toStdString();
+        const QString shot = taken.filePath(name);
         QByteArray previous;
+        QByteArray now;
         bool failed = false;
         const bool settled = WaitUntil([&] {
-            failed = !desktop_->SaveScreenshot(window, path);
-            QFile file(path);
-            const QByteArray now = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            failed = !desktop_->SaveScreenshot(window, shot);
+            QFile file(shot);
+            now = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
             const bool same = !now.isEmpty() && now == previous;
             previous = now;
             return same || failed;
         });
         ASSERT_TRUE(settled && !failed) << "no settled screenshot of " << name.toStdString();
+        const QString path = ScreenshotPath(name);
+        QSaveFile saved(path);
+        ASSERT_TRUE(saved.open(QIODevice::WriteOnly) && saved.write(now) == now.size() &&
+                    saved.commit())
+            << "cannot save " << path.toStdString() << ": " << saved.errorString().toStdString();
         std::cout << "screenshot: " << path.toStdString() << "\n";
     }
 

@@ -25,7 +25,7 @@ QByteArray ShellQuoted(const QString& text) {
 
 }  // namespace
 
-QuorbelRun::QuorbelRun(const QString& program, const QString& display) {
+QuorbelRun::QuorbelRun(const QString& program, const QString& display, const QString& loaderUrl) {
     if (!scratch_.isValid()) {
         error_ = QStringLiteral("no scratch folder: ") + scratch_.errorString();
         return;
@@ -59,6 +59,7 @@ QuorbelRun::QuorbelRun(const QString& program, const QString& display) {
         environment.remove(QString::fromLatin1(name));
     }
     environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("QUORBEL_E2E_LOADER_URL"), loaderUrl);
     environment.insert(QStringLiteral("TMPDIR"), scratch.filePath(QStringLiteral("tmp")));
     environment.insert(QStringLiteral("HOME"), scratch.filePath(QStringLiteral("home")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),

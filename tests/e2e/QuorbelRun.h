@@ -11,11 +11,11 @@
 namespace e2e {
 
 // One run of the program as a person starts it on the test's display, in surroundings of its
-// own: a fresh temporary folder, home and runtime folder, and a stand-in browser first on PATH
-// that writes down each address it is given.
+// own: a fresh temporary folder, home and runtime folder, a stand-in browser first on PATH that
+// writes down each address it is given, and the address of the chart library's stand-in.
 class QuorbelRun {
 public:
-    QuorbelRun(const QString& program, const QString& display);
+    QuorbelRun(const QString& program, const QString& display, const QString& loaderUrl);
     ~QuorbelRun();
     QuorbelRun(const QuorbelRun&) = delete;
     QuorbelRun& operator=(const QuorbelRun&) = delete;

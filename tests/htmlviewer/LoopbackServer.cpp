@@ -7,11 +7,7 @@
 
 namespace viewertest {
 
-LoopbackServer::LoopbackServer(uint16_t port) : LoopbackServer(DeferListening{}) {
-    EXPECT_TRUE(Listen(port)) << Error().toStdString();
-}
-
-LoopbackServer::LoopbackServer(DeferListening) {
+LoopbackServer::LoopbackServer() {
     QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
         while (QTcpSocket* socket = server_.nextPendingConnection()) {
             auto request = std::make_shared<QByteArray>();
@@ -24,10 +20,7 @@ LoopbackServer::LoopbackServer(DeferListening) {
             });
         }
     });
-}
-
-bool LoopbackServer::Listen(uint16_t port) {
-    return server_.listen(QHostAddress::LocalHost, port);
+    EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0)) << server_.errorString().toStdString();
 }
 
 void LoopbackServer::Serve(const QString& path, const QByteArray& body,

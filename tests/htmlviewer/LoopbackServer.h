@@ -14,14 +14,8 @@ namespace viewertest {
 // given, 404 for anything else, one request per connection.
 class LoopbackServer {
 public:
-    // Listens at once, on the port or (0) on any free port; a failure fails the test.
-    explicit LoopbackServer(uint16_t port = 0);
-    // Listens only when told to, for a test that waits for its port.
-    struct DeferListening {};
-    explicit LoopbackServer(DeferListening);
-    // False, with the reason in Error(), when the port is taken.
-    bool Listen(uint16_t port);
-    QString Error() const { return server_.errorString(); }
+    // Listens at once, on a free port the kernel picks; a failure fails the test.
+    LoopbackServer();
 
     void Serve(const QString& path, const QByteArray& body,
                const QByteArray& contentType = "text/javascript");

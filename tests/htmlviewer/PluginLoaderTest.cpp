@@ -7,15 +7,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <string_view>
+
+#include <unistd.h>
 
 namespace {
 
 TEST(PluginLoader, HasNoTableBeforeItIsAllocated) {
-    EXPECT_EQ(rt::PluginEntrypoints(), nullptr);
-    EXPECT_FALSE(rt::PluginClassesResolved());
+    // Asked in a process of its own, where no other test has made the table: one table serves the
+    // whole run.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        std::exit(rt::PluginEntrypoints() == nullptr && !rt::PluginClassesResolved() ? 0 : 1),
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(PluginLoader, AMissingLibraryLeavesEveryEntryEmptyAndStartUpGoesOn) {
@@ -43,11 +51,12 @@ TEST(PluginLoader, AMissingLibraryLeavesEveryEntryEmptyAndStartUpGoesOn) {
 
 TEST(PluginLoader, ALibraryThatIsThereButCannotLoadIsReported) {
     // A file of that name next to the program that is not a library: a broken installation.
+    // Named for this process: runs of the same build may go side by side.
+    const std::string name = "BrokenPluginForTest-" + std::to_string(::getpid()) + ".dylib";
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
-    const std::filesystem::path broken = program.parent_path() / "BrokenPluginForTest.dylib";
+    const std::filesystem::path broken = program.parent_path() / name;
     std::ofstream(broken) << "not a shared library";
-    EXPECT_THROW(rt::RuntimeLoadPlugin("BrokenPluginForTest.dylib"),
-                 rt::PluginUnavailableException);
+    EXPECT_THROW(rt::RuntimeLoadPlugin(name), rt::PluginUnavailableException);
     std::filesystem::remove(broken);
 }
 

@@ -15,6 +15,7 @@
 #include "framework/ui/HTMLViewerPluginAbi.h"
 #include "framework/ui/QtAccess.h"
 #include "framework/ui/TemporaryFiles.h"
+#include "tests/settings/StandInLoaderUrl.h"
 
 namespace programtest {
 namespace {
@@ -51,8 +52,9 @@ bool SpinUntil(Condition condition) {
 
 }  // namespace
 
-ChartWindowDriver::ChartWindowDriver() : server_(QUORBEL_TEST_LOADER_PORT) {
+ChartWindowDriver::ChartWindowDriver() {
     server_.ServeFixture("/jsapi", "chartlib/jsapi");
+    quorbel::settings::test::SetChartLoaderUrl(server_.Url("/jsapi").toStdString());
     if (const char* folder = std::getenv("TMPDIR")) {
         outerTemporaryFolder_ = folder;
     }

@@ -13,8 +13,8 @@
 
 namespace programtest {
 
-// Drives one chart window as a user would, with the chart library's stand-in served where the
-// test build's pages load it from and a temporary folder of the test's own.
+// Drives one chart window as a user would, with the chart library's stand-in served on a free
+// port, where the test build's pages load it from, and a temporary folder of the test's own.
 class ChartWindowDriver {
 public:
     ChartWindowDriver();

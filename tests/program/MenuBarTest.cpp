@@ -33,8 +33,10 @@ void ExpectItems(const rt::Ref<ui::MenuItem>& menu, const std::vector<ExpectedIt
     }
 }
 
+// Each case starts and ends with no menu bar built: the chart window's tests build one too.
 class MainMenuBarTest : public ::testing::Test {
 protected:
+    void SetUp() override { quorbel::MainMenuBarModuleFinalizer(); }
     void TearDown() override { quorbel::MainMenuBarModuleFinalizer(); }
 };
 

@@ -12,6 +12,7 @@
 #include "framework/runtime/Exceptions.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/FolderItem.h"
+#include "framework/ui/Keyboard.h"
 #include "framework/ui/MenuBar.h"
 #include "framework/ui/QtAccess.h"
 #include "framework/ui/QuitMenuItem.h"
@@ -25,8 +26,10 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -76,6 +79,19 @@ public:
         return record;
     }
 };
+
+// Widens the window by 10 while a handler's long loop yields; false when it did not change.
+bool WidenInAYield(ScriptedWindow& window) {
+    QWidget* frame = ui::qt::FrameOf(window);
+    const int32_t wanted = window.Width() + 10;
+    QTimer::singleShot(0, [frame] { frame->resize(frame->width() + 10, frame->height()); });
+    const auto start = std::chrono::steady_clock::now();
+    while (window.Width() < wanted &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+        rt::YieldToBackgroundTasks();
+    }
+    return window.Width() == wanted;
+}
 
 TEST(TemporaryFiles, FreshPrivateHtmlFilesInAPrivateFolderOfTheRunThatGoesAtItsEnd) {
     const QTemporaryDir folder;
@@ -172,14 +188,61 @@ TEST(BackgroundTasks, ResizedWaitsForTheHandlerThatYieldedAndComesOnce) {
     uitest::ProcessEvents();
 }
 
-// Before any event loop of this process has run.
-TEST(Run, AStartThatEndedInAnUnhandledExceptionExitsWithAFailure) {
+// Ends the tests' run and starts the next, as a second start in the same process would.
+void Restart() {
+    ui::RuntimeExit();
+    ui::RuntimeInit();
+}
+
+TEST(Run, AStartThatEndedInAnUnhandledExceptionExitsWithAFailureAndTheNextRunStartsClean) {
+    // A run of its own: what earlier tests' loops did is no part of its status.
+    Restart();
     const ui::test::MsgBoxRecorder messages;
     rt::RuntimeUnhandledException(std::make_exception_ptr(rt::NilObjectException("at start")));
     ASSERT_EQ(messages.Texts().size(), 1U);
     ui::RuntimeRun();  // no window is open: nothing to wait for
     EXPECT_NE(ui::RuntimeExit(), 0);
+
+    ui::RuntimeInit();
+    ui::RuntimeRun();
+    EXPECT_EQ(ui::RuntimeExit(), 0) << "the exception of the run before counts in this one";
     ui::RuntimeInit();  // for the tests that follow
+}
+
+TEST(Run, TheNextRunFollowsTheKeysAfresh) {
+    {
+        QLineEdit field;
+        QTest::keyPress(&field, Qt::Key_Return);
+    }
+    ASSERT_TRUE(ui::Keyboard()->AsyncKeyDown(36));
+    Restart();
+    EXPECT_FALSE(ui::Keyboard()->AsyncKeyDown(36)) << "held in the run before";
+
+    QLineEdit field;
+    QTest::keyPress(&field, Qt::Key_Return);
+    EXPECT_TRUE(ui::Keyboard()->AsyncKeyDown(36)) << "the new application object's keys";
+    QTest::keyRelease(&field, Qt::Key_Return);
+    EXPECT_FALSE(ui::Keyboard()->AsyncKeyDown(36));
+}
+
+TEST(Run, TheNextRunHoldsNoWindowOrWorkOfTheRunBefore) {
+    const int livingBefore = ScriptedWindow::living;
+    // A window left open, and its Resized held back by a yield when the run ends.
+    rt::Ref<ScriptedWindow> left = rt::New<ScriptedWindow>();
+    left->Constructor();
+    ASSERT_TRUE(WidenInAYield(*left));
+    left = nullptr;
+    Restart();
+    EXPECT_EQ(ScriptedWindow::living, livingBefore) << "the window still open ended with its run";
+
+    rt::Ref<ScriptedWindow> window = rt::New<ScriptedWindow>();
+    window->Constructor();
+    ASSERT_TRUE(WidenInAYield(*window));
+    uitest::ProcessEvents();
+    EXPECT_EQ(std::count(window->log.begin(), window->log.end(), "Resized"), 1)
+        << "Resized, held back by a yield, waits for work that the run before left";
+    ui::qt::FrameOf(*window)->close();
+    uitest::ProcessEvents();
 }
 
 TEST(Run, StartThenQuitEndsTheLoopAndReleasesTheWindows) {
