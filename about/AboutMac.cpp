@@ -1,12 +1,16 @@
-#include "about/AboutMac.h"
+#include "AboutMac.h"
 
-#include "about/design/AboutMacDesign.h"
-#include "app/WindowControls.h"
+#include "AboutMacDesign.h"
 #include "framework/runtime/PropertyList.h"
 #include "framework/ui/ShowURL.h"
+#include "framework/ui/WindowControls.h"
 #include "quorbel/Settings.h"
 
 namespace quorbel {
+
+using ui::ConnectControlEvent;
+using ui::ImplicitWindow;
+using ui::MakeControl;
 
 void AboutMac::Layout() {
     rt::_SetProperties(rt::Ref<rt::Object>(this), AboutMacWindowDesign());

@@ -1,7 +1,7 @@
-#include "app/App.h"
+#include "App.h"
 
-#include "about/AboutMac.h"
-#include "chart/Charts.h"
+#include "AboutMac.h"
+#include "Charts.h"
 
 namespace quorbel {
 

@@ -1,15 +1,15 @@
-#include "app/StartSequence.h"
+#include "StartSequence.h"
 
-#include "about/AboutMac.h"
-#include "app/App.h"
-#include "app/MainMenuBar.h"
-#include "chart/Charts.h"
+#include "AboutMac.h"
+#include "App.h"
+#include "Charts.h"
+#include "MainMenuBar.h"
 #include "framework/runtime/Callbacks.h"
 #include "framework/runtime/ClassRecord.h"
 #include "framework/runtime/PluginLoader.h"
 #include "framework/ui/Application.h"
-#include "framework/ui/HTMLViewerPluginAbi.h"
 #include "framework/ui/Runtime.h"
+#include "plugins/htmlviewer/HTMLViewerPluginAbi.h"
 
 namespace quorbel::start {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/StartSequence.h"
+#include "StartSequence.h"
 #include "framework/runtime/Initializers.h"
 #include "framework/ui/Runtime.h"
 

@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "chart/ChartPage.h"
-#include "chart/ChartPageFit.h"
-#include "chart/ChartSizeRewrite.h"
-#include "chart/PriceWalk.h"
+#include "ChartPage.h"
+#include "ChartPageFit.h"
+#include "ChartSizeRewrite.h"
+#include "PriceWalk.h"
 #include "framework/runtime/BackgroundTasks.h"
 #include "framework/runtime/MemoryLeft.h"
 #include "framework/runtime/Random.h"

@@ -18,11 +18,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "chart/ChartPage.h"
-#include "chart/PriceWalk.h"
+#include "ChartPage.h"
+#include "LoopbackServer.h"
+#include "PriceWalk.h"
+#include "TestView.h"
 #include "framework/runtime/Random.h"
-#include "tests/htmlviewer/LoopbackServer.h"
-#include "tests/htmlviewer/TestView.h"
 
 namespace {
 

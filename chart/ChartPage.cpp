@@ -1,4 +1,4 @@
-#include "chart/ChartPage.h"
+#include "ChartPage.h"
 
 #include <algorithm>
 #include <utility>

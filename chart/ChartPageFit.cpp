@@ -1,8 +1,8 @@
-#include "chart/ChartPageFit.h"
+#include "ChartPageFit.h"
 
 #include <string>
 
-#include "chart/ChartPage.h"
+#include "ChartPage.h"
 #include "framework/runtime/Exceptions.h"
 
 namespace quorbel {

@@ -1,4 +1,4 @@
-#include "chart/ChartSizeRewrite.h"
+#include "ChartSizeRewrite.h"
 
 #include <string_view>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "chart/ChartPage.h"
+#include "ChartPage.h"
 
 namespace quorbel {
 

@@ -1,15 +1,14 @@
-#include "chart/Charts.h"
+#include "Charts.h"
 
 #include <string_view>
 #include <utility>
 
-#include "app/MainMenuBar.h"
-#include "app/WindowControls.h"
-#include "chart/ChartPage.h"
-#include "chart/ChartPageFit.h"
-#include "chart/ChartSizeRewrite.h"
-#include "chart/PriceWalk.h"
-#include "chart/design/ChartsDesign.h"
+#include "ChartPage.h"
+#include "ChartPageFit.h"
+#include "ChartSizeRewrite.h"
+#include "ChartsDesign.h"
+#include "MainMenuBar.h"
+#include "PriceWalk.h"
 #include "framework/runtime/BackgroundTasks.h"
 #include "framework/runtime/MemoryLeft.h"
 #include "framework/runtime/PropertyList.h"
@@ -17,9 +16,15 @@
 #include "framework/ui/Keyboard.h"
 #include "framework/ui/MsgBox.h"
 #include "framework/ui/TemporaryFiles.h"
+#include "framework/ui/WindowControls.h"
 #include "quorbel/Settings.h"
 
 namespace quorbel {
+
+using ui::ConnectControlEvent;
+using ui::ImplicitWindow;
+using ui::MakeControl;
+
 namespace {
 
 constexpr int32_t kReturnKeyCode = 0x24;

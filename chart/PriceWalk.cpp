@@ -1,4 +1,4 @@
-#include "chart/PriceWalk.h"
+#include "PriceWalk.h"
 
 #include "framework/runtime/Text.h"
 

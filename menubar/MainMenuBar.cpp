@@ -1,4 +1,4 @@
-#include "app/MainMenuBar.h"
+#include "MainMenuBar.h"
 
 #include <optional>
 #include <string>

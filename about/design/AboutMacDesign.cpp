@@ -1,8 +1,8 @@
-#include "about/design/AboutMacDesign.h"
+#include "AboutMacDesign.h"
 
 #include <string_view>
 
-#include "app/DesignKinds.h"
+#include "framework/ui/DesignKinds.h"
 #include "quorbel/Settings.h"
 
 namespace quorbel {
@@ -35,58 +35,59 @@ std::string AboutRecommendationText() {
 }
 
 std::string AboutMacWindowDesign() {
-    static const std::string list = WindowList({.width = 374,
-                                                .height = 331,
-                                                .minWidth = 64,
-                                                .minHeight = 64,
-                                                .title = "About",
-                                                .resizeable = false,
-                                                .maximizeButton = false,
-                                                .composite = false,
-                                                .placement = 0,
-                                                .liveResize = false});
+    static const std::string list = ui::WindowList({.width = 374,
+                                                    .height = 331,
+                                                    .minWidth = 64,
+                                                    .minHeight = 64,
+                                                    .title = "About",
+                                                    .resizeable = false,
+                                                    .maximizeButton = false,
+                                                    .composite = false,
+                                                    .placement = 0,
+                                                    .liveResize = false});
     return list;
 }
 
 // Both buttons are 228 wide at 73, centred in the 374-pixel window; the labels span its full
 // width.
 std::string PbBookDesign() {
-    static const std::string list = PushButtonList(
+    static const std::string list = ui::PushButtonList(
         {"pbBook", 73, 291, 228, 22, true, true, true, false, 0}, "Go to Book Home Page");
     return list;
 }
 
 std::string LbCopyrightDesign() {
     static const std::string list =
-        LabelList({"lbCopyright", 0, 15, 374, 68, true, true, true, false, 1},
-                  {AboutNoticeText(), kTextAlignCentre, true, true});
+        ui::LabelList({"lbCopyright", 0, 15, 374, 68, true, true, true, false, 1},
+                      {AboutNoticeText(), ui::kTextAlignCentre, true, true});
     return list;
 }
 
 std::string LbBookPitchDesign() {
     static const std::string list =
-        LabelList({"lbBookPitch", 0, 157, 374, 131, true, true, false, false, 2},
-                  {AboutRecommendationText(), kTextAlignCentre, true, true});
+        ui::LabelList({"lbBookPitch", 0, 157, 374, 131, true, true, false, false, 2},
+                      {AboutRecommendationText(), ui::kTextAlignCentre, true, true});
     return list;
 }
 
 std::string PbAppDesign() {
-    static const std::string list = PushButtonList(
+    static const std::string list = ui::PushButtonList(
         {"pbApp", 73, 94, 228, 22, true, true, true, false, 3}, "Go to App Home Page");
     return list;
 }
 
 // Its bounds do not match its end points; the design sets both.
 std::string Line1Design() {
-    static const std::string list = LineList({"Line1", 20, 128, 100, 50, 20, 350, 128, 128});
+    static const std::string list = ui::LineList({"Line1", 20, 128, 100, 50, 20, 350, 128, 128});
     return list;
 }
 
 // Single-line: the sentence goes on in the first line of lbBookPitch, directly below.
 std::string Label1Design() {
-    static const std::string list = LabelList(
-        {"Label1", 0, 141, 374, 20, true, true, false, false, 4},
-        {"For an extensive discussion of whether or not stock ", kTextAlignCentre, false, true});
+    static const std::string list =
+        ui::LabelList({"Label1", 0, 141, 374, 20, true, true, false, false, 4},
+                      {"For an extensive discussion of whether or not stock ", ui::kTextAlignCentre,
+                       false, true});
     return list;
 }
 

@@ -1,4 +1,4 @@
-#include "chart/ChartPageFit.h"
+#include "ChartPageFit.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "ChartPage.h"
 #include "ChartTestSupport.h"
-#include "chart/ChartPage.h"
-#include "chart/PriceWalk.h"
+#include "PriceWalk.h"
 #include "framework/runtime/Exceptions.h"
 #include "framework/runtime/Random.h"
 

@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 
+#include "ChartPage.h"
 #include "ChartTestSupport.h"
-#include "chart/ChartPage.h"
-#include "chart/PriceWalk.h"
+#include "PriceWalk.h"
 
 namespace quorbel {
 namespace {

@@ -1,4 +1,4 @@
-#include "chart/ChartPage.h"
+#include "ChartPage.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ChartTestSupport.h"
-#include "chart/PriceWalk.h"
+#include "PriceWalk.h"
 #include "framework/runtime/Random.h"
 
 namespace quorbel {

@@ -1,13 +1,13 @@
-#include "chart/ChartSizeRewrite.h"
+#include "ChartSizeRewrite.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "ChartPage.h"
 #include "ChartTestSupport.h"
-#include "chart/ChartPage.h"
-#include "chart/PriceWalk.h"
+#include "PriceWalk.h"
 #include "framework/runtime/Random.h"
 #include "framework/runtime/Text.h"
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "chart/ChartPage.h"
-#include "chart/PriceWalk.h"
+#include "ChartPage.h"
+#include "PriceWalk.h"
 
 namespace quorbel::testing {
 

@@ -1,4 +1,4 @@
-#include "chart/PriceWalk.h"
+#include "PriceWalk.h"
 
 #include <gtest/gtest.h>
 

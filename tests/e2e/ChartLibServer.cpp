@@ -1,4 +1,4 @@
-#include "tests/e2e/ChartLibServer.h"
+#include "ChartLibServer.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tests/htmlviewer/LoopbackServer.h"
+#include "LoopbackServer.h"
 
 namespace e2e {
 

@@ -1,6 +1,6 @@
-#include "tests/e2e/Desktop.h"
+#include "Desktop.h"
 
-#include "tests/e2e/Poll.h"
+#include "Poll.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

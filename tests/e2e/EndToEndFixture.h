@@ -4,11 +4,11 @@
 // keyboard and the mouse, with its chart library served from the test and a browser that only
 // writes down what it is given.
 
-#include "tests/e2e/ChartLibServer.h"
-#include "tests/e2e/Desktop.h"
-#include "tests/e2e/Poll.h"
-#include "tests/e2e/QuorbelRun.h"
-#include "tests/e2e/XvfbDisplay.h"
+#include "ChartLibServer.h"
+#include "Desktop.h"
+#include "Poll.h"
+#include "QuorbelRun.h"
+#include "XvfbDisplay.h"
 
 #include <QDir>
 #include <QFile>

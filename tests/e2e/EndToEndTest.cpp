@@ -1,7 +1,7 @@
 // The program's main paths as a person uses them: start, a typed chart, Back, resizing, the About
 // window's buttons, Quit, and a start that fails.
 
-#include "tests/e2e/EndToEndFixture.h"
+#include "EndToEndFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>

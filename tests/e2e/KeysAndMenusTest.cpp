@@ -2,7 +2,7 @@
 // keyboard and the menu bar wherever the focus is, Quit from every window, and a chart view that
 // shows nothing but the program's own pages.
 
-#include "tests/e2e/EndToEndFixture.h"
+#include "EndToEndFixture.h"
 
 #include <QColor>
 #include <QFile>

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "tests/settings/StandInLoaderUrl.h"
+#include "StandInLoaderUrl.h"
 
 namespace {
 

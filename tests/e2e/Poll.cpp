@@ -1,4 +1,4 @@
-#include "tests/e2e/Poll.h"
+#include "Poll.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>

@@ -1,6 +1,6 @@
-#include "tests/e2e/QuorbelRun.h"
+#include "QuorbelRun.h"
 
-#include "tests/e2e/Poll.h"
+#include "Poll.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // a clean end on TERM, INT and HUP, idle and during a long walk, and counts whose page could not
 // be held or shown, refused at once.
 
-#include "tests/e2e/EndToEndFixture.h"
+#include "EndToEndFixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "tests/e2e/XvfbDisplay.h"
+#include "XvfbDisplay.h"
 
-#include "tests/e2e/Poll.h"
+#include "Poll.h"
 
 #include <signal.h>
 #include <sys/prctl.h>

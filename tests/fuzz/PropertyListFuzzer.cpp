@@ -19,11 +19,11 @@
 #include <variant>
 #include <vector>
 
-#include "app/PropertyListWriter.h"
+#include "DesignFixture.h"
 #include "framework/runtime/ClassRecord.h"
 #include "framework/runtime/Exceptions.h"
 #include "framework/runtime/PropertyList.h"
-#include "tests/proplist/DesignFixture.h"
+#include "framework/runtime/PropertyListWriter.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ public:
 
 // Writes the records back as the program's writer would; floats go by their bits.
 std::string WriteBack(const std::vector<rt::PropertyListRecord>& records) {
-    quorbel::PropertyListWriter writer;
+    rt::PropertyListWriter writer;
     for (const rt::PropertyListRecord& record : records) {
         const std::string_view key = record.key;
         std::visit(

@@ -1,11 +1,11 @@
 // The plug-in view driven through its entry table, as the framework's HTMLViewer drives it.
 
+#include "LoopbackServer.h"
+#include "TestPages.h"
+#include "TestView.h"
+#include "ViewerPlugin.h"
 #include "framework/runtime/PluginLoader.h"
-#include "framework/ui/HTMLViewerPluginAbi.h"
-#include "tests/htmlviewer/LoopbackServer.h"
-#include "tests/htmlviewer/TestPages.h"
-#include "tests/htmlviewer/TestView.h"
-#include "tests/htmlviewer/ViewerPlugin.h"
+#include "plugins/htmlviewer/HTMLViewerPluginAbi.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "tests/htmlviewer/LoopbackServer.h"
+#include "LoopbackServer.h"
 
 #include <QFile>
 #include <QTcpSocket>

@@ -1,7 +1,7 @@
 // A program that forgot to ask for shared OpenGL contexts before making its application object
 // still gets a working view.
 
-#include "tests/htmlviewer/TestView.h"
+#include "TestView.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 #include "framework/runtime/PluginLoader.h"
 
 #include "framework/runtime/Exceptions.h"
-#include "framework/ui/HTMLViewerPluginAbi.h"
+#include "plugins/htmlviewer/HTMLViewerPluginAbi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/htmlviewer/TestPages.h"
+#include "TestPages.h"
 
 namespace viewertest {
 

@@ -1,6 +1,6 @@
-#include "tests/htmlviewer/TestView.h"
+#include "TestView.h"
 
-#include "tests/htmlviewer/ViewerPlugin.h"
+#include "ViewerPlugin.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

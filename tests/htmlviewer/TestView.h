@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/HTMLViewerPluginAbi.h"
+#include "plugins/htmlviewer/HTMLViewerPluginAbi.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "tests/htmlviewer/ViewerPlugin.h"
+#include "ViewerPlugin.h"
 
 namespace viewertest {
 

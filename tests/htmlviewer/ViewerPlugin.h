@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/runtime/PluginLoader.h"
-#include "framework/ui/HTMLViewerPluginAbi.h"
+#include "plugins/htmlviewer/HTMLViewerPluginAbi.h"
 
 #include <cstdint>
 

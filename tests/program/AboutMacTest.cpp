@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "about/AboutMac.h"
+#include "AboutMac.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/Line.h"
 #include "framework/ui/MenuBar.h"
 #include "framework/ui/PushButton.h"
-#include "framework/ui/QtAccess.h"
-#include "framework/ui/TestSeams.h"
+#include "framework/ui/testing/QtAccess.h"
+#include "framework/ui/testing/TestSeams.h"
 #include "quorbel/Settings.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/program/ChartWindowDriver.h"
+#include "ChartWindowDriver.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,11 +11,11 @@
 #include <filesystem>
 #include <optional>
 
+#include "StandInLoaderUrl.h"
+#include "TemporaryFolder.h"
 #include "framework/runtime/PluginLoader.h"
-#include "framework/ui/HTMLViewerPluginAbi.h"
-#include "framework/ui/QtAccess.h"
-#include "framework/ui/TemporaryFiles.h"
-#include "tests/settings/StandInLoaderUrl.h"
+#include "framework/ui/testing/QtAccess.h"
+#include "plugins/htmlviewer/HTMLViewerPluginAbi.h"
 
 namespace programtest {
 namespace {

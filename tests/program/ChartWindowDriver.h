@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/Charts.h"
-#include "tests/htmlviewer/LoopbackServer.h"
+#include "Charts.h"
+#include "LoopbackServer.h"
 
 namespace programtest {
 

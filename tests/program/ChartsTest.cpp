@@ -12,14 +12,14 @@
 #include <utility>
 #include <vector>
 
-#include "chart/Charts.h"
+#include "ChartWindowDriver.h"
+#include "Charts.h"
 #include "framework/runtime/Exceptions.h"
 #include "framework/runtime/PluginLoader.h"
 #include "framework/ui/Keyboard.h"
 #include "framework/ui/MenuBar.h"
-#include "framework/ui/QtAccess.h"
-#include "framework/ui/TestSeams.h"
-#include "tests/program/ChartWindowDriver.h"
+#include "framework/ui/testing/QtAccess.h"
+#include "framework/ui/testing/TestSeams.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/MainMenuBar.h"
+#include "MainMenuBar.h"
 #include "framework/runtime/Object.h"
 #include "framework/ui/MenuItem.h"
 #include "framework/ui/QuitMenuItem.h"

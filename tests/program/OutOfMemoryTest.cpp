@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "ChartWindowDriver.h"
 #include "framework/runtime/Exceptions.h"
-#include "framework/ui/TestSeams.h"
-#include "tests/program/ChartWindowDriver.h"
+#include "framework/ui/testing/TestSeams.h"
 
 namespace {
 

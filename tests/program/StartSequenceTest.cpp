@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/StartSequence.h"
+#include "StartSequence.h"
 #include "framework/runtime/ClassRecord.h"
 #include "framework/runtime/Exceptions.h"
 #include "framework/runtime/Initializers.h"

@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "about/design/AboutMacDesign.h"
-#include "chart/design/ChartsDesign.h"
+#include "AboutMacDesign.h"
+#include "ChartsDesign.h"
+#include "DesignFixture.h"
+#include "ListBytes.h"
 #include "framework/runtime/PropertyList.h"
 #include "quorbel/Settings.h"
-#include "tests/proplist/DesignFixture.h"
-#include "tests/proplist/ListBytes.h"
 
 namespace {
 

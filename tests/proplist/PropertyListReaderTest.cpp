@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "DesignFixture.h"
+#include "ListBytes.h"
 #include "framework/runtime/Exceptions.h"
 #include "framework/runtime/PropertyList.h"
-#include "tests/proplist/DesignFixture.h"
-#include "tests/proplist/ListBytes.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "app/PropertyListWriter.h"
+#include "DesignFixture.h"
+#include "ListBytes.h"
 #include "framework/runtime/PropertyList.h"
-#include "tests/proplist/DesignFixture.h"
-#include "tests/proplist/ListBytes.h"
+#include "framework/runtime/PropertyListWriter.h"
 
 namespace {
 
 using listbytes::Hex;
 
 TEST(PropertyListWriter, WritesEachTypeInItsWidth) {
-    quorbel::PropertyListWriter writer;
+    rt::PropertyListWriter writer;
     writer.Int32("A", 32)
         .Int32("B", -2147483647 - 1)
         .Boolean("C", true)
@@ -33,14 +33,14 @@ TEST(PropertyListWriter, WritesEachTypeInItsWidth) {
 }
 
 TEST(PropertyListWriter, TakeHandsOverTheListAndStartsAfresh) {
-    quorbel::PropertyListWriter writer;
+    rt::PropertyListWriter writer;
     writer.Boolean("Bold", false);
     EXPECT_EQ(writer.Take(), std::string("Bold \0", 6));
     EXPECT_EQ(writer.str(), "");
 }
 
 TEST(PropertyListWriter, WhatItWritesReadsBack) {
-    const std::string list = quorbel::PropertyListWriter()
+    const std::string list = rt::PropertyListWriter()
                                  .Text("Name", "tf \xe2\x82\xac")
                                  .Int32("LimitText", 32000)
                                  .Boolean("ReadOnly", true)

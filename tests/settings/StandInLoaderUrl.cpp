@@ -1,4 +1,4 @@
-#include "tests/settings/StandInLoaderUrl.h"
+#include "StandInLoaderUrl.h"
 
 #include <cstring>
 #include <stdexcept>

@@ -4,14 +4,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/PropertyListWriter.h"
+#include "UiTestSupport.h"
 #include "framework/runtime/PropertyList.h"
+#include "framework/runtime/PropertyListWriter.h"
 #include "framework/ui/Keyboard.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/PushButton.h"
-#include "framework/ui/QtAccess.h"
 #include "framework/ui/TextField.h"
-#include "tests/ui/UiTestSupport.h"
+#include "framework/ui/testing/QtAccess.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -112,7 +112,7 @@ TEST_F(ControlTest, KeyDownTrueKeepsTheKeyFromTheFieldAndFalseLetsItIn) {
 
 TEST_F(ControlTest, LabelShowsItsTextAlignmentSizeAndColour) {
     const auto label =
-        Make<ui::Label>("lbNotice", quorbel::PropertyListWriter()
+        Make<ui::Label>("lbNotice", rt::PropertyListWriter()
                                         .Text("Text", "one\rtwo")
                                         .Int32("TextAlign", 1)
                                         .Colour("TextColor", rt::Color{{0x10, 0x20, 0x30, 0x00}})
@@ -141,7 +141,7 @@ TEST_F(ControlTest, LabelShowsItsTextAlignmentSizeAndColour) {
 
 TEST_F(ControlTest, ACaptionWiderThanItsRectangleStillEndsAtItsField) {
     const auto caption =
-        Make<ui::Label>("lbFlips", quorbel::PropertyListWriter()
+        Make<ui::Label>("lbFlips", rt::PropertyListWriter()
                                        .Int32("Left", 205)
                                        .Int32("Width", 95)
                                        .Text("Text", "Number of Flips, all of them:")
@@ -156,7 +156,7 @@ TEST_F(ControlTest, ACaptionWiderThanItsRectangleStillEndsAtItsField) {
 
 TEST_F(ControlTest, TextFieldTakesItsDesign) {
     const auto field = Make<ui::TextField>(
-        "tfSecret", quorbel::PropertyListWriter()
+        "tfSecret", rt::PropertyListWriter()
                         .Text("Text", "abc")
                         .Int32("Alignment", 2)
                         .Boolean("Password", true)
@@ -189,8 +189,7 @@ TEST_F(ControlTest, PastedTextIsCutAtLimitTextAndZeroMeansNoLimit) {
     for (const auto& [limit, kept] : {std::pair{0, 40000}, std::pair{5, 5}}) {
         SCOPED_TRACE(limit);
         const auto field = Make<ui::TextField>(
-            "tfLong",
-            quorbel::PropertyListWriter().Text("Text", "").Int32("LimitText", limit).Take());
+            "tfLong", rt::PropertyListWriter().Text("Text", "").Int32("LimitText", limit).Take());
         field->SetFocus();
         QApplication::clipboard()->setText(pasted);
         QTest::keyClick(ui::qt::WidgetOf(*field), Qt::Key_V, Qt::ControlModifier);
@@ -215,7 +214,7 @@ TEST_F(ControlTest, AKeyReadsAsUpOnceTheKeyboardHasGoneToAnotherWindow) {
 
 TEST_F(ControlTest, FocusFollowsTabIndexAmongTabStops) {
     const auto design = [](int32_t tabIndex, bool tabStop) {
-        return quorbel::PropertyListWriter()
+        return rt::PropertyListWriter()
             .Int32("TabIndex", tabIndex)
             .Boolean("TabStop", tabStop)
             .Take();

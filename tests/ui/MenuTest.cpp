@@ -5,15 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "UiTestSupport.h"
 #include "framework/runtime/ClassRecord.h"
 #include "framework/runtime/Delegate.h"
 #include "framework/ui/MenuBar.h"
 #include "framework/ui/MenuItem.h"
 #include "framework/ui/PushButton.h"
-#include "framework/ui/QtAccess.h"
 #include "framework/ui/QuitMenuItem.h"
 #include "framework/ui/TextField.h"
-#include "tests/ui/UiTestSupport.h"
+#include "framework/ui/testing/QtAccess.h"
 
 #include <QAction>
 #include <QApplication>

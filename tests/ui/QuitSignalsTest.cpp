@@ -6,11 +6,11 @@
 #include <csignal>
 #include <string>
 
+#include "UiTestSupport.h"
 #include "framework/runtime/BackgroundTasks.h"
 #include "framework/runtime/Callbacks.h"
-#include "framework/ui/QtAccess.h"
 #include "framework/ui/Runtime.h"
-#include "tests/ui/UiTestSupport.h"
+#include "framework/ui/testing/QtAccess.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "TemporaryFolder.h"
+#include "UiTestSupport.h"
 #include "framework/runtime/BackgroundTasks.h"
 #include "framework/runtime/Callbacks.h"
 #include "framework/runtime/Delegate.h"
@@ -14,12 +16,11 @@
 #include "framework/ui/FolderItem.h"
 #include "framework/ui/Keyboard.h"
 #include "framework/ui/MenuBar.h"
-#include "framework/ui/QtAccess.h"
 #include "framework/ui/QuitMenuItem.h"
 #include "framework/ui/Runtime.h"
 #include "framework/ui/TemporaryFiles.h"
-#include "framework/ui/TestSeams.h"
-#include "tests/ui/UiTestSupport.h"
+#include "framework/ui/testing/QtAccess.h"
+#include "framework/ui/testing/TestSeams.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The user-interface tests' main.
 
-#include "tests/ui/UiTestSupport.h"
+#include "UiTestSupport.h"
 
 int main(int argc, char** argv) {
     return uitest::RunTests(argc, argv);

@@ -1,9 +1,9 @@
-#include "tests/ui/UiTestSupport.h"
+#include "UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include "framework/ui/Runtime.h"
-#include "framework/ui/TestSeams.h"
+#include "framework/ui/testing/TestSeams.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

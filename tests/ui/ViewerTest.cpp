@@ -8,17 +8,17 @@
 #include <utility>
 #include <vector>
 
-#include "chart/design/ChartsDesign.h"
+#include "ChartsDesign.h"
+#include "UiTestSupport.h"
 #include "framework/runtime/Exceptions.h"
 #include "framework/runtime/PluginLoader.h"
 #include "framework/ui/FolderItem.h"
 #include "framework/ui/HTMLViewer.h"
 #include "framework/ui/MenuBar.h"
 #include "framework/ui/MenuItem.h"
-#include "framework/ui/QtAccess.h"
 #include "framework/ui/Runtime.h"
 #include "framework/ui/TemporaryFiles.h"
-#include "tests/ui/UiTestSupport.h"
+#include "framework/ui/testing/QtAccess.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "framework/runtime/PluginLoader.h"
-#include "framework/ui/HTMLViewerPluginAbi.h"
-#include "tests/ui/UiTestSupport.h"
+#include "plugins/htmlviewer/HTMLViewerPluginAbi.h"
 
 #include <cstdint>
 

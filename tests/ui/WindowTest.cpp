@@ -4,21 +4,21 @@
 #include <thread>
 #include <vector>
 
-#include "about/design/AboutMacDesign.h"
-#include "app/PropertyListWriter.h"
-#include "chart/design/ChartsDesign.h"
+#include "AboutMacDesign.h"
+#include "ChartsDesign.h"
+#include "UiTestSupport.h"
 #include "framework/runtime/Callbacks.h"
 #include "framework/runtime/Exceptions.h"
 #include "framework/runtime/PropertyList.h"
+#include "framework/runtime/PropertyListWriter.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/Line.h"
 #include "framework/ui/MenuBar.h"
 #include "framework/ui/MenuItem.h"
 #include "framework/ui/PushButton.h"
-#include "framework/ui/QtAccess.h"
-#include "framework/ui/TestSeams.h"
 #include "framework/ui/TextField.h"
-#include "tests/ui/UiTestSupport.h"
+#include "framework/ui/testing/QtAccess.h"
+#include "framework/ui/testing/TestSeams.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -175,12 +175,12 @@ TEST(WindowLocks, ControlsKeepTheirDistancesToTheLockedEdges) {
     window->onLayout = [](ScriptedWindow& w) {
         rt::_SetProperties(
             rt::Ref<rt::Object>(&w),
-            quorbel::PropertyListWriter().Int32("Width", 400).Int32("Height", 300).Take());
+            rt::PropertyListWriter().Int32("Width", 400).Int32("Height", 300).Take());
     };
     window->onCreateControls = [&cases](ScriptedWindow& w) {
         for (const LockCase& c : cases) {
             MakeControl<ui::Label>(w, c.name,
-                                   quorbel::PropertyListWriter()
+                                   rt::PropertyListWriter()
                                        .Int32("Left", 10)
                                        .Int32("Top", 20)
                                        .Int32("Width", 100)
@@ -235,7 +235,7 @@ TEST(WindowEvents, HiddenDesignOpensAtTheFirstShow) {
     rt::Ref<ScriptedWindow> window = rt::New<ScriptedWindow>();
     window->onLayout = [](ScriptedWindow& w) {
         rt::_SetProperties(rt::Ref<rt::Object>(&w),
-                           quorbel::PropertyListWriter().Boolean("Visible", false).Take());
+                           rt::PropertyListWriter().Boolean("Visible", false).Take());
     };
     window->Constructor();
     EXPECT_EQ(window->log, (std::vector<std::string>{"Layout", "CreateControls"}));

@@ -1,6 +1,6 @@
 #include "framework/runtime/Delegate.h"
 
-#include "framework/runtime/EventConnections.h"
+#include "EventConnections.h"
 
 namespace rt {
 

@@ -1,7 +1,7 @@
 #include "framework/runtime/Object.h"
 
+#include "EventConnections.h"
 #include "framework/runtime/ClassRecord.h"
-#include "framework/runtime/EventConnections.h"
 
 namespace rt {
 

@@ -1,11 +1,11 @@
-#include "app/PropertyListWriter.h"
+#include "framework/runtime/PropertyListWriter.h"
 
 #include <bit>
 #include <limits>
 #include <stdexcept>
 #include <utility>
 
-namespace quorbel {
+namespace rt {
 
 PropertyListWriter& PropertyListWriter::Int32(std::string_view name, int32_t value) {
     Key(name);
@@ -31,7 +31,7 @@ PropertyListWriter& PropertyListWriter::Single(std::string_view name, float valu
     return *this;
 }
 
-PropertyListWriter& PropertyListWriter::Colour(std::string_view name, rt::Color value) {
+PropertyListWriter& PropertyListWriter::Colour(std::string_view name, Color value) {
     Key(name);
     for (uint8_t byte : value.bytes) {
         list_ += static_cast<char>(byte);
@@ -64,4 +64,4 @@ void PropertyListWriter::Word(uint32_t word) {
     }
 }
 
-}  // namespace quorbel
+}  // namespace rt

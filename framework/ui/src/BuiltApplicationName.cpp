@@ -1,4 +1,4 @@
-#include "framework/ui/BuiltApplicationName.h"
+#include "BuiltApplicationName.h"
 
 namespace ui::detail {
 namespace {

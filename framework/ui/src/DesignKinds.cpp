@@ -1,10 +1,10 @@
-#include "app/DesignKinds.h"
+#include "framework/ui/DesignKinds.h"
 
 #include <limits>
 
 #include "framework/runtime/Value.h"
 
-namespace quorbel {
+namespace ui {
 namespace {
 
 constexpr rt::Color kWhite{{0xff, 0xff, 0xff, 0x00}};
@@ -18,7 +18,7 @@ constexpr int32_t kTextFieldAlignRight = 2;
 }  // namespace
 
 std::string WindowList(const WindowValues& window) {
-    return PropertyListWriter()
+    return rt::PropertyListWriter()
         .Int32("Width", window.width)
         .Int32("Height", window.height)
         .Int32("MinWidth", window.minWidth)
@@ -44,8 +44,8 @@ std::string WindowList(const WindowValues& window) {
         .Take();
 }
 
-PropertyListWriter ControlList(const ControlPlace& place) {
-    PropertyListWriter list;
+rt::PropertyListWriter ControlList(const ControlPlace& place) {
+    rt::PropertyListWriter list;
     list.Text("Name", place.name)
         .Int32("Index", kNoIndex)
         .Int32("Left", place.left)
@@ -152,7 +152,7 @@ std::string HtmlViewerList(const ControlPlace& place) {
 
 // A line's list sets its bounds, top first, before its end points.
 std::string LineList(const LineValues& line) {
-    return PropertyListWriter()
+    return rt::PropertyListWriter()
         .Text("Name", line.name)
         .Int32("Index", kNoIndex)
         .Int32("Top", line.top)
@@ -171,4 +171,4 @@ std::string LineList(const LineValues& line) {
         .Take();
 }
 
-}  // namespace quorbel
+}  // namespace ui

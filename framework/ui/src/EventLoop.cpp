@@ -1,11 +1,11 @@
-#include "framework/ui/EventLoop.h"
+#include "EventLoop.h"
 
 #include <chrono>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
-#include "framework/ui/UiThread.h"
+#include "UiThread.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

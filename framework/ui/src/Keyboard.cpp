@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <unordered_set>
 
-#include "framework/ui/EventLoop.h"
+#include "EventLoop.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/ui/QtSupport.h"
+#include "QtSupport.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,15 +1,15 @@
-#include "framework/ui/MenuActions.h"
+#include "MenuActions.h"
 
 #include <optional>
 
+#include "ControlAccess.h"
+#include "EventLoop.h"
+#include "QtSupport.h"
+#include "WindowAccess.h"
 #include "framework/runtime/Callbacks.h"
-#include "framework/ui/ControlAccess.h"
-#include "framework/ui/EventLoop.h"
-#include "framework/ui/QtSupport.h"
 #include "framework/ui/QuitMenuItem.h"
 #include "framework/ui/RectControl.h"
 #include "framework/ui/Runtime.h"
-#include "framework/ui/WindowAccess.h"
 
 #include <QApplication>
 #include <QLineEdit>

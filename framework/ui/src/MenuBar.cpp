@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/ui/MenuAccess.h"
+#include "MenuAccess.h"
 
 namespace ui {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "MenuAccess.h"
+#include "UiThread.h"
+#include "WindowAccess.h"
 #include "framework/runtime/Exceptions.h"
-#include "framework/ui/MenuAccess.h"
 #include "framework/ui/MenuBar.h"
-#include "framework/ui/UiThread.h"
-#include "framework/ui/WindowAccess.h"
 
 namespace ui {
 

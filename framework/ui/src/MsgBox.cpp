@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "framework/ui/EventLoop.h"
-#include "framework/ui/QtSupport.h"
-#include "framework/ui/TestSeams.h"
-#include "framework/ui/UiThread.h"
+#include "EventLoop.h"
+#include "QtSupport.h"
+#include "RecordedCalls.h"
+#include "UiThread.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -14,7 +14,8 @@
 namespace ui {
 
 void MsgBox(std::string_view text) {
-    if (test::RecordMessageBox(text)) {
+    if (detail::recordedMessageBoxTexts != nullptr) {
+        detail::recordedMessageBoxTexts->emplace_back(text);
         return;
     }
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr ||

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "QtSupport.h"
 #include "framework/runtime/Callbacks.h"
 #include "framework/runtime/Exceptions.h"
-#include "framework/ui/QtSupport.h"
 
 #include <QPushButton>
 

@@ -1,4 +1,4 @@
-#include "framework/ui/QtSupport.h"
+#include "QtSupport.h"
 
 #include <algorithm>
 #include <cmath>

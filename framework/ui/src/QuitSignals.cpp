@@ -1,11 +1,11 @@
-#include "framework/ui/QuitSignals.h"
+#include "QuitSignals.h"
 
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <utility>
 
-#include "framework/ui/EventLoop.h"
+#include "EventLoop.h"
 #include "framework/ui/Runtime.h"
 
 #include <QCoreApplication>

@@ -6,13 +6,13 @@
 #include <unordered_map>
 #include <utility>
 
+#include "ControlAccess.h"
+#include "QtSupport.h"
+#include "UiThread.h"
+#include "WindowAccess.h"
 #include "framework/runtime/Callbacks.h"
 #include "framework/runtime/Exceptions.h"
-#include "framework/ui/ControlAccess.h"
-#include "framework/ui/QtSupport.h"
-#include "framework/ui/UiThread.h"
 #include "framework/ui/Window.h"
-#include "framework/ui/WindowAccess.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -4,6 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "BuiltApplicationName.h"
+#include "EventLoop.h"
+#include "QuitSignals.h"
+#include "TemporaryFolder.h"
+#include "ViewerModule.h"
+#include "WindowAccess.h"
 #include "framework/runtime/BackgroundTasks.h"
 #include "framework/runtime/Callbacks.h"
 #include "framework/runtime/ClassRecord.h"
@@ -11,8 +17,6 @@
 #include "framework/runtime/Random.h"
 #include "framework/runtime/StringArray.h"
 #include "framework/ui/Application.h"
-#include "framework/ui/BuiltApplicationName.h"
-#include "framework/ui/EventLoop.h"
 #include "framework/ui/FolderItem.h"
 #include "framework/ui/HTMLViewer.h"
 #include "framework/ui/Keyboard.h"
@@ -23,14 +27,10 @@
 #include "framework/ui/MsgBox.h"
 #include "framework/ui/PushButton.h"
 #include "framework/ui/QuitMenuItem.h"
-#include "framework/ui/QuitSignals.h"
 #include "framework/ui/RectControl.h"
-#include "framework/ui/TemporaryFiles.h"
 #include "framework/ui/TextEdit.h"
 #include "framework/ui/TextField.h"
-#include "framework/ui/ViewerModule.h"
 #include "framework/ui/Window.h"
-#include "framework/ui/WindowAccess.h"
 #include "framework/ui/_HTMLViewerPlugin.h"
 
 #include <QApplication>

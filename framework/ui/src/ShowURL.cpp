@@ -1,7 +1,7 @@
 #include "framework/ui/ShowURL.h"
 
-#include "framework/ui/QtSupport.h"
-#include "framework/ui/TestSeams.h"
+#include "QtSupport.h"
+#include "RecordedCalls.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -9,7 +9,8 @@
 namespace ui {
 
 void ShowURL(std::string_view url) {
-    if (test::RecordShownURL(url)) {
+    if (detail::recordedShownUrls != nullptr) {
+        detail::recordedShownUrls->emplace_back(url);
         return;
     }
     QDesktopServices::openUrl(QUrl(detail::ToQString(url)));

@@ -1,5 +1,7 @@
 #include "framework/ui/TemporaryFiles.h"
 
+#include "TemporaryFolder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>

@@ -3,7 +3,7 @@
 #include <limits>
 #include <utility>
 
-#include "framework/ui/QtSupport.h"
+#include "QtSupport.h"
 
 #include <QLineEdit>
 #include <QPalette>

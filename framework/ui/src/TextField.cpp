@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "framework/ui/QtSupport.h"
+#include "QtSupport.h"
 
 #include <QLineEdit>
 

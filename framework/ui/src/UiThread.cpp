@@ -1,4 +1,4 @@
-#include "framework/ui/UiThread.h"
+#include "UiThread.h"
 
 #include <string>
 

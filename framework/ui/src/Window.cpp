@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <utility>
 
+#include "ControlAccess.h"
+#include "EventLoop.h"
+#include "MenuAccess.h"
+#include "MenuActions.h"
+#include "QtSupport.h"
+#include "UiThread.h"
+#include "WindowAccess.h"
 #include "framework/runtime/Callbacks.h"
 #include "framework/runtime/Exceptions.h"
-#include "framework/ui/ControlAccess.h"
-#include "framework/ui/EventLoop.h"
-#include "framework/ui/MenuAccess.h"
-#include "framework/ui/MenuActions.h"
 #include "framework/ui/MenuBar.h"
-#include "framework/ui/QtSupport.h"
 #include "framework/ui/RectControl.h"
-#include "framework/ui/UiThread.h"
-#include "framework/ui/WindowAccess.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,13 +5,13 @@
 #include <string_view>
 #include <utility>
 
+#include "EventLoop.h"
+#include "ViewerModule.h"
 #include "framework/runtime/Callbacks.h"
 #include "framework/runtime/Delegate.h"
 #include "framework/runtime/Exceptions.h"
 #include "framework/runtime/PluginLoader.h"
-#include "framework/ui/EventLoop.h"
-#include "framework/ui/HTMLViewerPluginAbi.h"
-#include "framework/ui/ViewerModule.h"
+#include "plugins/htmlviewer/HTMLViewerPluginAbi.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
-#include "framework/ui/QtAccess.h"
+#include "framework/ui/testing/QtAccess.h"
 
-#include "framework/ui/ControlAccess.h"
-#include "framework/ui/WindowAccess.h"
+#include "ControlAccess.h"
+#include "WindowAccess.h"
 
 namespace ui::qt {
 

@@ -1,43 +1,23 @@
-#include "framework/ui/TestSeams.h"
+#include "framework/ui/testing/TestSeams.h"
+
+#include "RecordedCalls.h"
 
 namespace ui::test {
-namespace {
 
-MsgBoxRecorder* messageBoxes = nullptr;
-ShowURLRecorder* shownUrls = nullptr;
-
-}  // namespace
-
-MsgBoxRecorder::MsgBoxRecorder() : previous_(messageBoxes) {
-    messageBoxes = this;
+MsgBoxRecorder::MsgBoxRecorder() : previous_(detail::recordedMessageBoxTexts) {
+    detail::recordedMessageBoxTexts = &texts_;
 }
 
 MsgBoxRecorder::~MsgBoxRecorder() {
-    messageBoxes = previous_;
+    detail::recordedMessageBoxTexts = previous_;
 }
 
-ShowURLRecorder::ShowURLRecorder() : previous_(shownUrls) {
-    shownUrls = this;
+ShowURLRecorder::ShowURLRecorder() : previous_(detail::recordedShownUrls) {
+    detail::recordedShownUrls = &urls_;
 }
 
 ShowURLRecorder::~ShowURLRecorder() {
-    shownUrls = previous_;
-}
-
-bool RecordMessageBox(std::string_view text) {
-    if (messageBoxes == nullptr) {
-        return false;
-    }
-    messageBoxes->texts_.emplace_back(text);
-    return true;
-}
-
-bool RecordShownURL(std::string_view url) {
-    if (shownUrls == nullptr) {
-        return false;
-    }
-    shownUrls->urls_.emplace_back(url);
-    return true;
+    detail::recordedShownUrls = previous_;
 }
 
 }  // namespace ui::test

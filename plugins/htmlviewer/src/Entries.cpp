@@ -2,8 +2,8 @@
 // under exactly its lookup name, blanks and all, through an assembler label; nothing else of
 // the library is visible.
 
-#include "framework/ui/HTMLViewerPluginAbi.h"
-#include "plugins/htmlviewer/QuorbelHtmlView.h"
+#include "QuorbelHtmlView.h"
+#include "plugins/htmlviewer/HTMLViewerPluginAbi.h"
 
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <QApplication>

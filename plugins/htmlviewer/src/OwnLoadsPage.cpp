@@ -1,4 +1,4 @@
-#include "plugins/htmlviewer/OwnLoadsPage.h"
+#include "OwnLoadsPage.h"
 
 OwnLoadsPage::OwnLoadsPage(QObject* parent) : QWebEnginePage(parent) {
     connect(this, &QWebEnginePage::loadFinished, this, [this] { ownLoadRunning_ = false; });

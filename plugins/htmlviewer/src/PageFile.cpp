@@ -1,4 +1,4 @@
-#include "plugins/htmlviewer/PageFile.h"
+#include "PageFile.h"
 
 #include <QFile>
 #include <QFileInfo>

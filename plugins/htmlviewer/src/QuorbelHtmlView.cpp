@@ -1,7 +1,7 @@
-#include "plugins/htmlviewer/QuorbelHtmlView.h"
+#include "QuorbelHtmlView.h"
 
-#include "plugins/htmlviewer/OwnLoadsPage.h"
-#include "plugins/htmlviewer/PageFile.h"
+#include "OwnLoadsPage.h"
+#include "PageFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

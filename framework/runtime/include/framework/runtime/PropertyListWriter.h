@@ -6,7 +6,7 @@
 
 #include "framework/runtime/Value.h"
 
-namespace quorbel {
+namespace rt {
 
 // Writes a property list, one record per call: the name exactly as given, one blank, then the
 // value in its type's width (little-endian where it has more than one byte; text as its UTF-8
@@ -18,7 +18,7 @@ public:
     PropertyListWriter& Boolean(std::string_view name, bool value);
     PropertyListWriter& Unit(std::string_view name, uint8_t value);
     PropertyListWriter& Single(std::string_view name, float value);
-    PropertyListWriter& Colour(std::string_view name, rt::Color value);
+    PropertyListWriter& Colour(std::string_view name, Color value);
     // Raises std::length_error for a text whose byte count does not fit in 4 bytes.
     PropertyListWriter& Text(std::string_view name, std::string_view utf8);
 
@@ -33,4 +33,4 @@ private:
     std::string list_;
 };
 
-}  // namespace quorbel
+}  // namespace rt

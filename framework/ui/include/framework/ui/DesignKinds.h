@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/PropertyListWriter.h"
+#include "framework/runtime/PropertyListWriter.h"
 
-namespace quorbel {
+namespace ui {
 
 // The kinds of property list the window designs are made of. Each kind's records, their order
 // and their spelling are written here once; a design gives only the values its list differs in.
@@ -47,7 +47,7 @@ struct ControlPlace {
 };
 
 // The twelve records every control's list starts with; the kind's own records follow them.
-PropertyListWriter ControlList(const ControlPlace& place);
+rt::PropertyListWriter ControlList(const ControlPlace& place);
 
 std::string PushButtonList(const ControlPlace& place, std::string_view caption);
 
@@ -81,4 +81,4 @@ struct LineValues {
 
 std::string LineList(const LineValues& line);
 
-}  // namespace quorbel
+}  // namespace ui

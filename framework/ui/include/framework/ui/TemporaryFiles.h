@@ -10,10 +10,4 @@ namespace ui {
 // none can be made there. The file goes when its item is released.
 rt::Ref<FolderItem> GetTemporaryFolderItem();
 
-namespace detail {
-// Removes the run's folder and all in it, at the end of the run; a later file is made in a new
-// folder.
-void DeleteTemporaryFolder() noexcept;
-}  // namespace detail
-
 }  // namespace ui

@@ -10,7 +10,7 @@
 #include "framework/ui/RectControl.h"
 #include "framework/ui/Window.h"
 
-namespace quorbel {
+namespace ui {
 
 // Makes one control of a window: made through the window, constructed, registered under its name,
 // fetched back by that name with a class test, and given its design in one call.
@@ -50,4 +50,4 @@ rt::Ref<WindowClass> ImplicitWindow() {
     return rt::RuntimeCheckCast<WindowClass>(window);
 }
 
-}  // namespace quorbel
+}  // namespace ui

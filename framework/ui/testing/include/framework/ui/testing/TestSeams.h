@@ -5,7 +5,6 @@
 // newer recorder hides an older one until it goes.
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace ui::test {
@@ -21,9 +20,8 @@ public:
     const std::vector<std::string>& Texts() const noexcept { return texts_; }
 
 private:
-    friend bool RecordMessageBox(std::string_view text);
     std::vector<std::string> texts_;
-    MsgBoxRecorder* previous_;
+    std::vector<std::string>* previous_;
 };
 
 class ShowURLRecorder {
@@ -37,13 +35,8 @@ public:
     const std::vector<std::string>& Urls() const noexcept { return urls_; }
 
 private:
-    friend bool RecordShownURL(std::string_view url);
     std::vector<std::string> urls_;
-    ShowURLRecorder* previous_;
+    std::vector<std::string>* previous_;
 };
-
-// The operations' side: true when a recorder took the call.
-bool RecordMessageBox(std::string_view text);
-bool RecordShownURL(std::string_view url);
 
 }  // namespace ui::test
