@@ -9,7 +9,7 @@
 namespace quorbel {
 
 void AboutMac::Layout() {
-    rt::_SetProperties(rt::Ref<rt::Object>(this), AboutMacWindowDesign());
+    rt::_SetProperties(rt::RefFrom(*this), AboutMacWindowDesign());
 }
 
 void AboutMac::CreateControls() {
