@@ -13,7 +13,7 @@ using ui::ImplicitWindow;
 using ui::MakeControl;
 
 void AboutMac::Layout() {
-    rt::_SetProperties(rt::Ref<rt::Object>(this), AboutMacWindowDesign());
+    rt::_SetProperties(rt::RefFrom(*this), AboutMacWindowDesign());
 }
 
 void AboutMac::CreateControls() {

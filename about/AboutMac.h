@@ -13,6 +13,8 @@ namespace quorbel {
 // The About window: the program's notice, a rule, the book recommendation and two buttons that
 // open the book's and the program's home pages in the browser. It keeps no state.
 class AboutMac final : public ui::Window {
+    RT_OBJECT(AboutMac)
+
 public:
     void Layout();
     void CreateControls();
@@ -28,7 +30,8 @@ public:
     void pbBook_Action(rt::Ref<ui::PushButton> sender);
     void pbApp_Action(rt::Ref<ui::PushButton> sender);
 
-    static const rt::ClassRecord& BuildClassRecord();
+protected:
+    AboutMac() = default;
 };
 
 namespace implicit {

@@ -40,7 +40,7 @@ Charts::~Charts() {
 
 void Charts::Layout() {
     SetMenuBar(implicit::MainMenuBar());
-    rt::_SetProperties(rt::Ref<rt::Object>(this), ChartsWindowDesign());
+    rt::_SetProperties(rt::RefFrom(*this), ChartsWindowDesign());
 }
 
 void Charts::CreateControls() {

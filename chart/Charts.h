@@ -21,8 +21,9 @@ namespace quorbel {
 // Back and Graph buttons. Every chart made stays in `charts`; `chartPointer` names the one shown.
 // Code reaches controls and menu items through the accessors, never through stored references.
 class Charts final : public ui::Window {
+    RT_OBJECT(Charts)
+
 public:
-    Charts();
     ~Charts() override;
 
     void Layout();
@@ -65,7 +66,8 @@ public:
     rt::Ref<rt::StringArray> charts;
     int32_t chartPointer = 0;
 
-    static const rt::ClassRecord& BuildClassRecord();
+protected:
+    Charts();
 
 private:
     rt::Ref<ui::MenuItem> MenuItemNamed(std::string_view name);

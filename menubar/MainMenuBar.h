@@ -9,6 +9,8 @@ namespace quorbel {
 // The application's one menu bar: File (Quit) and Edit (Undo, Cut, Copy, Paste, Delete,
 // Select All). Made on first use and kept until the end of the run.
 class MainMenuBar final : public ui::MenuBar {
+    RT_OBJECT(MainMenuBar)
+
 public:
     // Builds both menus; no base constructor runs for the bar.
     void Constructor() override;
@@ -17,7 +19,8 @@ public:
     // The Edit menu.
     virtual void Untitled1();
 
-    static const rt::ClassRecord& BuildClassRecord();
+protected:
+    MainMenuBar() = default;
 };
 
 namespace implicit {

@@ -30,6 +30,8 @@ namespace {
 // One property of every type a list can carry, the two oddly cased names, and the two kinds
 // a list must be refused for: read-only, and of a type no list can hold.
 class AllTypes : public rt::Object {
+    RT_OBJECT(AllTypes)
+
 public:
     bool flag = false;
     uint8_t unit = 0;
@@ -41,29 +43,31 @@ public:
     int32_t macProcId = 0;
     rt::Ref<rt::Object> parent;
 
-    static const rt::ClassRecord& BuildClassRecord() {
-        static const rt::ClassRecord& record =
-            rt::ClassRecordBuilder("AllTypes", &rt::Object::BuildClassRecord())
-                .Property("Flag", &AllTypes::flag)
-                .Property("Unit", &AllTypes::unit)
-                .Property("Number", &AllTypes::number)
-                .Property("Single", &AllTypes::single)
-                .Property("Colour", &AllTypes::colour)
-                .Property("Text", &AllTypes::text)
-                .Property("MultiLine", &AllTypes::multiLine)
-                .Property("MacProcId", &AllTypes::macProcId)
-                .Property("Parent", &AllTypes::parent)
-                .Property(
-                    rt::PropertyRecord{"Fixed",
-                                       rt::ValueType::Int32,
-                                       {},
-                                       [](const rt::Object&) { return rt::Value(int32_t{7}); },
-                                       {}})
-                .Factory<AllTypes>()
-                .Build();
-        return record;
-    }
+protected:
+    AllTypes() = default;
 };
+
+const rt::ClassRecord& AllTypes::BuildClassRecord() {
+    static const rt::ClassRecord& record =
+        rt::ClassRecordBuilder("AllTypes", &rt::Object::BuildClassRecord())
+            .Property("Flag", &AllTypes::flag)
+            .Property("Unit", &AllTypes::unit)
+            .Property("Number", &AllTypes::number)
+            .Property("Single", &AllTypes::single)
+            .Property("Colour", &AllTypes::colour)
+            .Property("Text", &AllTypes::text)
+            .Property("MultiLine", &AllTypes::multiLine)
+            .Property("MacProcId", &AllTypes::macProcId)
+            .Property("Parent", &AllTypes::parent)
+            .Property(rt::PropertyRecord{"Fixed",
+                                         rt::ValueType::Int32,
+                                         {},
+                                         [](const rt::Object&) { return rt::Value(int32_t{7}); },
+                                         {}})
+            .Factory<AllTypes>()
+            .Build();
+    return record;
+}
 
 [[noreturn]] void Finding() {
     std::abort();

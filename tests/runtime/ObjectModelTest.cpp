@@ -14,8 +14,9 @@ namespace {
 int livingWidgets = 0;
 
 class Widget : public rt::Object {
+    RT_OBJECT(Widget)
+
 public:
-    Widget() { ++livingWidgets; }
     ~Widget() override { --livingWidgets; }
 
     std::string Caption() const { return caption_; }
@@ -26,45 +27,133 @@ public:
     bool KeyDown(rt::Ref<Widget>, const std::string& key) { return key == "\r"; }
     Widget* lastSender = nullptr;
 
-    static const rt::ClassRecord& BuildClassRecord() {
-        static const rt::ClassRecord& record =
-            rt::ClassRecordBuilder("Widget", &rt::Object::BuildClassRecord())
-                .Property("Caption", &Widget::Caption, &Widget::SetCaption)
-                .Property("Count", &Widget::count)
-                .Event(15, "Action")
-                .Factory<Widget>()
-                .Build();
-        return record;
+    // The class whose record each constructor body read, the base's first.
+    std::vector<std::string> recordsSeen;
+
+protected:
+    Widget() {
+        ++livingWidgets;
+        recordsSeen.push_back(Record().Name());
     }
 
 private:
     std::string caption_;
 };
 
+const rt::ClassRecord& Widget::BuildClassRecord() {
+    static const rt::ClassRecord& record =
+        rt::ClassRecordBuilder("Widget", &rt::Object::BuildClassRecord())
+            .Property("Caption", &Widget::Caption, &Widget::SetCaption)
+            .Property("Count", &Widget::count)
+            .Event(15, "Action")
+            .Factory<Widget>()
+            .Build();
+    return record;
+}
+
 class Button : public Widget {
+    RT_OBJECT(Button)
+
 public:
     bool opened = false;
     void Open() { opened = true; }
 
-    static const rt::ClassRecord& BuildClassRecord() {
-        static const rt::ClassRecord& record =
-            rt::ClassRecordBuilder("Button", &Widget::BuildClassRecord())
-                .Method("Open", &Button::Open)
-                .Handles(27, &Button::Open)
-                .Factory<Button>()
-                .Build();
-        return record;
+protected:
+    Button() { recordsSeen.push_back(Record().Name()); }
+};
+
+const rt::ClassRecord& Button::BuildClassRecord() {
+    static const rt::ClassRecord& record =
+        rt::ClassRecordBuilder("Button", &Widget::BuildClassRecord())
+            .Method("Open", &Button::Open)
+            .Handles(27, &Button::Open)
+            .Factory<Button>()
+            .Build();
+    return record;
+}
+
+class Other : public rt::Object {
+    RT_OBJECT(Other)
+
+protected:
+    Other() = default;
+};
+
+const rt::ClassRecord& Other::BuildClassRecord() {
+    static const rt::ClassRecord& record =
+        rt::ClassRecordBuilder("Other", &rt::Object::BuildClassRecord()).Build();
+    return record;
+}
+
+// Made as a part of an object before that object's own Object base.
+struct MakesAWidgetFirst {
+    MakesAWidgetFirst() : made(rt::New<Widget>()) {}
+    rt::Ref<Widget> made;
+};
+
+class Composite : public MakesAWidgetFirst, public Widget {
+    RT_OBJECT(Composite)
+
+protected:
+    Composite() = default;
+};
+
+const rt::ClassRecord& Composite::BuildClassRecord() {
+    static const rt::ClassRecord& record =
+        rt::ClassRecordBuilder("Composite", &Widget::BuildClassRecord()).Build();
+    return record;
+}
+
+// Takes a counted reference to itself while it is made, as an object that registers itself does.
+class SelfReferring : public rt::Object {
+    RT_OBJECT(SelfReferring)
+
+public:
+    ~SelfReferring() override { ++destroyed; }
+    static inline int destroyed = 0;
+    rt::WeakRef<SelfReferring> self;
+
+protected:
+    SelfReferring() {
+        const rt::Ref<SelfReferring> held = rt::RefFrom(*this);
+        self = held;
     }
 };
 
-class Other : public rt::Object {
+const rt::ClassRecord& SelfReferring::BuildClassRecord() {
+    static const rt::ClassRecord& record =
+        rt::ClassRecordBuilder("SelfReferring", &rt::Object::BuildClassRecord()).Build();
+    return record;
+}
+
+// Tries, from its destructor, every way code could take the dying object back.
+class Dying : public rt::Object {
+    RT_OBJECT(Dying)
+
 public:
-    static const rt::ClassRecord& BuildClassRecord() {
-        static const rt::ClassRecord& record =
-            rt::ClassRecordBuilder("Other", &rt::Object::BuildClassRecord()).Build();
-        return record;
+    ~Dying() override {
+        if (self.Lock()) {
+            gave->push_back("a weak reference taken before");
+        }
+        if (rt::WeakRef<Dying>(*this).Lock()) {
+            gave->push_back("a weak reference taken now");
+        }
+        if (rt::RefFrom(*this)) {
+            gave->push_back("RefFrom");
+        }
     }
+    rt::WeakRef<Dying> self;
+    std::vector<std::string>* gave = nullptr;
+
+protected:
+    Dying() = default;
 };
+
+const rt::ClassRecord& Dying::BuildClassRecord() {
+    static const rt::ClassRecord& record =
+        rt::ClassRecordBuilder("Dying", &rt::Object::BuildClassRecord()).Build();
+    return record;
+}
 
 TEST(Ref, CountsAndReleases) {
     {
@@ -90,6 +179,41 @@ TEST(WeakRef, DoesNotKeepObjectAlive) {
     }
     EXPECT_FALSE(weak.Lock());
     EXPECT_EQ(livingWidgets, 0);
+}
+
+TEST(WeakRef, LockedWhileItsObjectIsDestroyedGivesNil) {
+    std::vector<std::string> gave;
+    {
+        const rt::Ref<Dying> dying = rt::New<Dying>();
+        dying->self = dying;
+        dying->gave = &gave;
+    }
+    EXPECT_EQ(gave, std::vector<std::string>{}) << "a reference taken then would free it again";
+}
+
+TEST(New, AConstructorMayTakeACountedReferenceToItsObject) {
+    const int destroyedBefore = SelfReferring::destroyed;
+    {
+        const rt::Ref<SelfReferring> made = rt::New<SelfReferring>();
+        EXPECT_EQ(SelfReferring::destroyed, destroyedBefore) << "not freed by its own constructor";
+        EXPECT_EQ(made->RefCount(), 1);
+        EXPECT_EQ(made->self.Lock(), made);
+    }
+    EXPECT_EQ(SelfReferring::destroyed, destroyedBefore + 1);
+}
+
+TEST(New, EveryConstructorBodyReadsTheRecordOfTheClassBeingMade) {
+    using Names = std::vector<std::string>;
+    const auto seen = [](const rt::Ref<rt::Object>& object) {
+        return rt::RuntimeCheckCast<Widget>(object)->recordsSeen;
+    };
+    EXPECT_EQ(seen(rt::New<Widget>()), Names{"Widget"});
+    EXPECT_EQ(seen(rt::New<Button>()), (Names{"Button", "Button"}));
+    EXPECT_EQ(seen(rt::RuntimeNewObject(Button::BuildClassRecord())), (Names{"Button", "Button"}));
+
+    const rt::Ref<Composite> composite = rt::New<Composite>();
+    EXPECT_EQ(composite->recordsSeen, Names{"Composite"});
+    EXPECT_EQ(composite->made->recordsSeen, Names{"Widget"}) << "made inside it, with its own";
 }
 
 TEST(ClassRecord, PropertiesAreFoundAcrossBasesIgnoringAsciiCase) {
@@ -162,6 +286,24 @@ TEST(Delegate, DoesNotKeepItsTargetAlive) {
     const rt::Value action[] = {rt::Ref<rt::Object>(sender)};
     EXPECT_TRUE(
         std::holds_alternative<std::monostate>(*rt::RaiseConnectedEvent(*sender, 15, action)));
+}
+
+TEST(RaiseConnectedEvent, KeepsTheSourceAliveWhileItsHandlerRuns) {
+    rt::Ref<Widget> source = rt::New<Widget>();
+    Widget& raised = *source;
+    const int livingBefore = livingWidgets;
+    int livingInHandler = 0;
+    const rt::Routine dropSource = [&](rt::Object*, std::span<const rt::Value>) -> rt::Value {
+        source = nullptr;  // the last reference but the event's own
+        livingInHandler = livingWidgets;
+        return {};
+    };
+    rt::RuntimeAddEventHandler(source, 15, nullptr,
+                               rt::RuntimeCreateDelegate(nullptr, dropSource, nullptr, "", 0));
+
+    rt::RaiseConnectedEvent(raised, 15, {});
+    EXPECT_EQ(livingInHandler, livingBefore) << "freed under its running event";
+    EXPECT_EQ(livingWidgets, livingBefore - 1) << "let go of once the event is over";
 }
 
 TEST(RunProgramCallback, ReportsWhatEscapesThroughTheHelper) {

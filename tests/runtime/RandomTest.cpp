@@ -21,11 +21,11 @@ std::vector<int32_t> Draw(rt::Random& random, int32_t min, int32_t max, int coun
 }
 
 TEST(Random, CoinFlipsAreZeroOrOneAndRoughlyEven) {
-    rt::Random random(7);
+    const rt::Ref<rt::Random> random = rt::New<rt::Random>(uint64_t{7});
     int ones = 0;
     constexpr int kFlips = 100000;
     for (int i = 0; i < kFlips; ++i) {
-        const int32_t outcome = random.InRange(0, 1);
+        const int32_t outcome = random->InRange(0, 1);
         ASSERT_TRUE(outcome == 0 || outcome == 1);
         ones += outcome;
     }
@@ -34,18 +34,17 @@ TEST(Random, CoinFlipsAreZeroOrOneAndRoughlyEven) {
 }
 
 TEST(Random, ASeedGivesOneSequenceAndTheSystemSeedVaries) {
-    rt::Random a(42);
-    rt::Random b(42);
-    EXPECT_EQ(Draw(a, 0, 1, 200), Draw(b, 0, 1, 200));
-    EXPECT_EQ(Draw(a, -5, 1000, 50), Draw(b, -5, 1000, 50));
+    const rt::Ref<rt::Random> a = rt::New<rt::Random>(uint64_t{42});
+    const rt::Ref<rt::Random> b = rt::New<rt::Random>(uint64_t{42});
+    EXPECT_EQ(Draw(*a, 0, 1, 200), Draw(*b, 0, 1, 200));
+    EXPECT_EQ(Draw(*a, -5, 1000, 50), Draw(*b, -5, 1000, 50));
 
-    rt::Random c;
-    rt::Random d;
-    EXPECT_NE(Draw(c, 0, 1, 256), Draw(d, 0, 1, 256));
+    EXPECT_NE(Draw(*rt::New<rt::Random>(), 0, 1, 256), Draw(*rt::New<rt::Random>(), 0, 1, 256));
 }
 
 TEST(Random, OtherRangesStayInsideAndReachBothEnds) {
-    rt::Random random(3);
+    const rt::Ref<rt::Random> made = rt::New<rt::Random>(uint64_t{3});
+    rt::Random& random = *made;
     std::array<int, 7> seen{};
     for (int32_t value : Draw(random, -3, 3, 7000)) {
         ASSERT_GE(value, -3);

@@ -23,7 +23,8 @@ TEST(StringArray, GrowsFromEmptyAndIndexesFromZero) {
 }
 
 TEST(StringArray, MovesTextsInWithoutCopying) {
-    rt::StringArray array;
+    const rt::Ref<rt::StringArray> made = rt::New<rt::StringArray>();
+    rt::StringArray& array = *made;
     std::string page(100000, 'x');
     const char* storage = page.data();
     array.Append(std::move(page));
@@ -39,7 +40,8 @@ TEST(StringArray, MovesTextsInWithoutCopying) {
 }
 
 TEST(StringArray, RefusesIndicesOutsideItsElements) {
-    rt::StringArray array;
+    const rt::Ref<rt::StringArray> made = rt::New<rt::StringArray>();
+    rt::StringArray& array = *made;
     EXPECT_THROW(array.At(0), rt::OutOfBoundsException);
     array.Append("only");
     EXPECT_THROW(array.At(1), rt::OutOfBoundsException);

@@ -45,6 +45,8 @@ rt::Ref<ui::MenuItem> MakeItem(const rt::ClassRecord& itemClass, std::string_vie
 // A bar made as the program makes its own: a subclass from its own record, whose Constructor
 // runs no constructor of the base.
 class EditMenuBar final : public ui::MenuBar {
+    RT_OBJECT(EditMenuBar)
+
 public:
     void Constructor() override {
         const rt::ClassRecord& plain = ui::MenuItem::BuildClassRecord();
@@ -66,15 +68,18 @@ public:
         }
     }
 
-    static const rt::ClassRecord& BuildClassRecord() {
-        static const rt::ClassRecord& record =
-            rt::ClassRecordBuilder("EditMenuBar", &ui::MenuBar::BuildClassRecord())
-                .Method("Constructor", &EditMenuBar::Constructor)
-                .Factory<EditMenuBar>()
-                .Build();
-        return record;
-    }
+protected:
+    EditMenuBar() = default;
 };
+
+const rt::ClassRecord& EditMenuBar::BuildClassRecord() {
+    static const rt::ClassRecord& record =
+        rt::ClassRecordBuilder("EditMenuBar", &ui::MenuBar::BuildClassRecord())
+            .Method("Constructor", &EditMenuBar::Constructor)
+            .Factory<EditMenuBar>()
+            .Build();
+    return record;
+}
 
 rt::Ref<ui::MenuBar> MakeEditMenuBar() {
     auto bar =

@@ -66,20 +66,25 @@ private:
 };
 
 class CountingApp final : public ui::Application {
+    RT_OBJECT(CountingApp)
+
 public:
     std::vector<std::string>* log = nullptr;
     void Open() { log->push_back("App.Open"); }
 
-    static const rt::ClassRecord& BuildClassRecord() {
-        static const rt::ClassRecord& record =
-            rt::ClassRecordBuilder("CountingApp", &ui::Application::BuildClassRecord())
-                .Method("Open", &CountingApp::Open)
-                .Handles(ui::Application::kOpenEvent, &CountingApp::Open)
-                .Factory<CountingApp>()
-                .Build();
-        return record;
-    }
+protected:
+    CountingApp() = default;
 };
+
+const rt::ClassRecord& CountingApp::BuildClassRecord() {
+    static const rt::ClassRecord& record =
+        rt::ClassRecordBuilder("CountingApp", &ui::Application::BuildClassRecord())
+            .Method("Open", &CountingApp::Open)
+            .Handles(ui::Application::kOpenEvent, &CountingApp::Open)
+            .Factory<CountingApp>()
+            .Build();
+    return record;
+}
 
 // Widens the window by 10 while a handler's long loop yields; false when it did not change.
 bool WidenInAYield(ScriptedWindow& window) {

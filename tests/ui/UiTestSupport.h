@@ -20,8 +20,9 @@ namespace uitest {
 // A window whose Layout, CreateControls, Open and Resized run the test's functions, and that
 // logs every event it gets. Set the functions before Constructor.
 class ScriptedWindow : public ui::Window {
+    RT_OBJECT(ScriptedWindow)
+
 public:
-    ScriptedWindow() { ++living; }
     ~ScriptedWindow() override { --living; }
 
     std::function<void(ScriptedWindow&)> onLayout;
@@ -37,7 +38,8 @@ public:
 
     static inline int living = 0;
 
-    static const rt::ClassRecord& BuildClassRecord();
+protected:
+    ScriptedWindow() { ++living; }
 };
 
 // Makes a control the way a window's CreateControls does: made through the window,

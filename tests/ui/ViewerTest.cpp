@@ -51,7 +51,7 @@ protected:
     void SetUp() override {
         window_ = rt::New<ScriptedWindow>();
         window_->onLayout = [](ScriptedWindow& w) {
-            rt::_SetProperties(rt::Ref<rt::Object>(&w), quorbel::ChartsWindowDesign());
+            rt::_SetProperties(rt::RefFrom(w), quorbel::ChartsWindowDesign());
         };
         window_->onCreateControls = [this](ScriptedWindow& w) {
             viewer_ = MakeControl<ui::HTMLViewer>(w, "htmlChart", quorbel::HtmlChartDesign());

@@ -48,7 +48,7 @@ rt::Ref<ScriptedWindow> ChartDesignWindow(const rt::Ref<ui::MenuBar>& bar = null
         if (bar) {
             w.SetMenuBar(bar);
         }
-        rt::_SetProperties(rt::Ref<rt::Object>(&w), quorbel::ChartsWindowDesign());
+        rt::_SetProperties(rt::RefFrom(w), quorbel::ChartsWindowDesign());
     };
     window->onCreateControls = [](ScriptedWindow& w) {
         MakeControl<ui::PushButton>(w, "pbGraph", quorbel::PbGraphDesign());
@@ -126,7 +126,7 @@ TEST(WindowDesign, MenuBarSitsAboveTheContentAndAddsToTheOuterHeight) {
 TEST(WindowDesign, AboutDesignIsFixedInSizeWithCentredTextsAndItsRule) {
     rt::Ref<ScriptedWindow> window = rt::New<ScriptedWindow>();
     window->onLayout = [](ScriptedWindow& w) {
-        rt::_SetProperties(rt::Ref<rt::Object>(&w), quorbel::AboutMacWindowDesign());
+        rt::_SetProperties(rt::RefFrom(w), quorbel::AboutMacWindowDesign());
     };
     window->onCreateControls = [](ScriptedWindow& w) {
         MakeControl<ui::Label>(w, "lbCopyright", quorbel::LbCopyrightDesign());
@@ -174,7 +174,7 @@ TEST(WindowLocks, ControlsKeepTheirDistancesToTheLockedEdges) {
     std::vector<int32_t> widthsSeenByResized;
     window->onLayout = [](ScriptedWindow& w) {
         rt::_SetProperties(
-            rt::Ref<rt::Object>(&w),
+            rt::RefFrom(w),
             rt::PropertyListWriter().Int32("Width", 400).Int32("Height", 300).Take());
     };
     window->onCreateControls = [&cases](ScriptedWindow& w) {
@@ -234,7 +234,7 @@ TEST(WindowEvents, OpenComesOnceAfterTheConstructionEvents) {
 TEST(WindowEvents, HiddenDesignOpensAtTheFirstShow) {
     rt::Ref<ScriptedWindow> window = rt::New<ScriptedWindow>();
     window->onLayout = [](ScriptedWindow& w) {
-        rt::_SetProperties(rt::Ref<rt::Object>(&w),
+        rt::_SetProperties(rt::RefFrom(w),
                            rt::PropertyListWriter().Boolean("Visible", false).Take());
     };
     window->Constructor();
@@ -273,6 +273,29 @@ TEST(WindowLifetime, ClosingReleasesTheWindowAndRunsItsDestructor) {
     EXPECT_EQ(ScriptedWindow::living, livingBefore + 1) << "not inside its own close";
     EXPECT_FALSE(ui::Window::_GetImplicitWindow("ScriptedWindow")) << "closed: no longer found";
     ASSERT_TRUE(uitest::WaitUntil([&] { return ScriptedWindow::living == livingBefore; }));
+}
+
+TEST(WindowLifetime, AWindowLetGoOfByItsOpenHandlerLivesUntilOpenIsOver) {
+    const int livingBefore = ScriptedWindow::living;
+    int livingInOpen = 0;
+    ScriptedWindow* window = nullptr;
+    {
+        const rt::Ref<ScriptedWindow> made = rt::New<ScriptedWindow>();
+        made->onLayout = [](ScriptedWindow& w) {
+            rt::_SetProperties(rt::RefFrom(w),
+                               rt::PropertyListWriter().Boolean("Visible", false).Take());
+        };
+        made->onOpen = [&livingInOpen](ScriptedWindow& w) {
+            CloseWindow(w);  // the framework lets go of it, the last reference but Open's own
+            livingInOpen = ScriptedWindow::living;
+        };
+        made->Constructor();
+        window = made.Get();
+    }
+
+    window->Show();
+    EXPECT_EQ(livingInOpen, livingBefore + 1) << "freed under its running Open";
+    EXPECT_EQ(ScriptedWindow::living, livingBefore) << "let go of once Open is over";
 }
 
 TEST(WindowEvents, ExceptionInAHandlerIsReportedOnceAndTheLoopGoesOn) {

@@ -73,7 +73,7 @@ std::optional<Value> RaiseConnectedEvent(Object& source, int32_t eventNumber,
         return std::nullopt;
     }
     // Keep the source alive while its handlers run; a handler may close its window.
-    Ref<Object> keepAlive(&source);
+    const Ref<Object> keepAlive = RefFrom(source);
     for (const EventConnection& connection : connections->connections) {
         if (connection.eventNumber == eventNumber) {
             Ref<Delegate> delegate = connection.delegate;

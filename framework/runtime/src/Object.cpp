@@ -4,6 +4,27 @@
 #include "framework/runtime/ClassRecord.h"
 
 namespace rt {
+namespace {
+
+const ClassRecord*& RecordInMaking() noexcept {
+    static const ClassRecord* record = nullptr;
+    return record;
+}
+
+}  // namespace
+
+namespace detail {
+
+MakingScope::MakingScope(const ClassRecord& record) noexcept
+    : outer_(std::exchange(RecordInMaking(), &record)) {}
+
+MakingScope::~MakingScope() {
+    RecordInMaking() = outer_;
+}
+
+}  // namespace detail
+
+Object::Object() noexcept : record_(std::exchange(RecordInMaking(), nullptr)) {}
 
 Object::~Object() {
     delete connections_;
@@ -16,7 +37,7 @@ Object::~Object() {
 }
 
 bool Object::IsA(const ClassRecord& record) const noexcept {
-    return record_ != nullptr && record_->DerivesFrom(record);
+    return record_->DerivesFrom(record);
 }
 
 const ClassRecord& Object::BuildClassRecord() {
@@ -24,11 +45,11 @@ const ClassRecord& Object::BuildClassRecord() {
     return record;
 }
 
-WeakLink* WeakRefBase::LinkOf(const Object* object) {
-    if (object->weak_ == nullptr) {
-        object->weak_ = new WeakLink{const_cast<Object*>(object), 0};
+WeakLink* WeakRefBase::LinkOf(const Object& object) {
+    if (object.weak_ == nullptr) {
+        object.weak_ = new WeakLink{const_cast<Object*>(&object), 0};
     }
-    return object->weak_;
+    return object.weak_;
 }
 
 void WeakRefBase::DropLink(WeakLink* link) noexcept {

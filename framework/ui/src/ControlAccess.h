@@ -19,8 +19,8 @@ namespace ui::detail {
 
 struct ControlAccess {
     // Makes the control one of the window's: its widget goes into the window's content area.
-    static void Attach(RectControl& control, const rt::Ref<Window>& window);
-    static void SetOwner(RectControl& control, const rt::Ref<Window>& window);
+    static void Attach(RectControl& control, Window& window);
+    static void SetOwner(RectControl& control, Window& window);
     static void FollowContainer(RectControl& control, int32_t width, int32_t height);
     static QWidget* WidgetOf(const RectControl& control) noexcept;
     // Whether the control takes part in the keyboard focus order.

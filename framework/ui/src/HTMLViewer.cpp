@@ -26,7 +26,7 @@ bool HTMLViewer::_EditSelectAll_Action() {
 }
 
 void HTMLViewer::DocumentCompleted(const std::string& url) {
-    const rt::Ref<rt::Object> sender(this);
+    const rt::Ref<rt::Object> sender = rt::RefFrom(*this);
     rt::RunProgramCallback([&] {
         const rt::Value arguments[] = {rt::Value(std::in_place_type<rt::Ref<rt::Object>>, sender),
                                        rt::Value(std::in_place_type<std::string>, url)};

@@ -123,8 +123,8 @@ QWidget* FocusedWidgetOf(Window& window) {
 
 void ChooseMenuItem(Window& window, MenuItem& item) {
     const MenuCommandScope command;
-    const rt::Ref<Window> keepWindow(&window);
-    const rt::Ref<MenuItem> keepItem(&item);
+    const rt::Ref<Window> keepWindow = rt::RefFrom(window);
+    const rt::Ref<MenuItem> keepItem = rt::RefFrom(item);
     if (dynamic_cast<QuitMenuItem*>(&item) != nullptr) {
         rt::RunProgramCallback([] { QuitMenuAction(); });
         return;
@@ -132,7 +132,7 @@ void ChooseMenuItem(Window& window, MenuItem& item) {
     QWidget* target = FocusedWidgetOf(window);
     bool handled = false;
     if (RectControl* control = ControlAccess::ControlForWidget(target)) {
-        const rt::Ref<RectControl> keepControl(control);
+        const rt::Ref<RectControl> keepControl = rt::RefFrom(*control);
         const std::string name = item.Name();
         rt::RunProgramCallback(
             [&] { handled = ControlAccess::RunMenuHandler(*control, name).value_or(false); });

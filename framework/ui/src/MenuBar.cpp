@@ -28,7 +28,7 @@ void MenuAccess::ShownOn(MenuBar& bar, Window& window) {
     if (std::find(bar.windows_.begin(), bar.windows_.end(), &window) == bar.windows_.end()) {
         bar.windows_.push_back(&window);
     }
-    ApplicationBarLink() = rt::WeakRef<MenuBar>(rt::Ref<MenuBar>(&bar));
+    ApplicationBarLink() = rt::WeakRef<MenuBar>(bar);
 }
 
 void MenuAccess::NoLongerShownOn(MenuBar& bar, Window& window) {

@@ -48,7 +48,7 @@ void PushButton::Push() {
 }
 
 void PushButton::RaiseAction() {
-    const rt::Ref<rt::Object> sender(this);
+    const rt::Ref<rt::Object> sender = rt::RefFrom(*this);
     rt::RunProgramCallback([&] {
         const rt::Value arguments[] = {rt::Value(std::in_place_type<rt::Ref<rt::Object>>, sender)};
         rt::RaiseConnectedEvent(*this, kActionEvent, arguments);

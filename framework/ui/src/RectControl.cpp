@@ -80,7 +80,7 @@ bool RaiseKeyDown(RectControl& control, const std::string& key) {
         return false;
     }
     bool keep = false;
-    const rt::Ref<rt::Object> sender(&control);
+    const rt::Ref<rt::Object> sender = rt::RefFrom(control);
     rt::RunProgramCallback([&] {
         const rt::Value arguments[] = {rt::Value(std::in_place_type<rt::Ref<rt::Object>>, sender),
                                        rt::Value(std::in_place_type<std::string>, key)};
@@ -378,14 +378,14 @@ const rt::ClassRecord& RectControl::BuildClassRecord() {
 
 namespace detail {
 
-void ControlAccess::SetOwner(RectControl& control, const rt::Ref<Window>& window) {
+void ControlAccess::SetOwner(RectControl& control, Window& window) {
     control.owner_ = rt::WeakRef<Window>(window);
 }
 
-void ControlAccess::Attach(RectControl& control, const rt::Ref<Window>& window) {
+void ControlAccess::Attach(RectControl& control, Window& window) {
     SetOwner(control, window);
     if (QWidget* widget = control.Widget()) {
-        QWidget* content = WindowAccess::ContentOf(*window);
+        QWidget* content = WindowAccess::ContentOf(window);
         if (widget->parentWidget() != content) {
             widget->setParent(content);
         }

@@ -126,15 +126,15 @@ void AddMenuItem(QWidget& container, Window& window, MenuItem& item) {
     } else {
         action->setText(text);
         action->setShortcut(detail::ShortcutFor(item.KeyboardShortcut()));
-        QObject::connect(action, &QAction::triggered,
-                         [target = rt::WeakRef<Window>(rt::Ref<Window>(&window)),
-                          chosen = rt::WeakRef<MenuItem>(rt::Ref<MenuItem>(&item))] {
-                             rt::Ref<Window> w = target.Lock();
-                             rt::Ref<MenuItem> i = chosen.Lock();
-                             if (w && i) {
-                                 detail::ChooseMenuItem(*w, *i);
-                             }
-                         });
+        QObject::connect(
+            action, &QAction::triggered,
+            [target = rt::WeakRef<Window>(window), chosen = rt::WeakRef<MenuItem>(item)] {
+                rt::Ref<Window> w = target.Lock();
+                rt::Ref<MenuItem> i = chosen.Lock();
+                if (w && i) {
+                    detail::ChooseMenuItem(*w, *i);
+                }
+            });
     }
     container.addAction(action);
 }
@@ -202,7 +202,7 @@ void Window::Constructor() {
     if (constructed_) {
         return;
     }
-    const rt::Ref<Window> self(this);
+    const rt::Ref<Window> self = rt::RefFrom(*this);
     rt::RaiseClassEvent(*this, kLayoutEvent);
     rt::RaiseClassEvent(*this, kCreateControlsEvent);
     constructed_ = true;
@@ -222,7 +222,7 @@ void Window::OpenNow() {
     }
     open_ = true;
     visible_ = true;
-    const rt::Ref<Window> self(this);
+    const rt::Ref<Window> self = rt::RefFrom(*this);
     // Open runs just before the window is mapped, so that what it sets (its place on the screen,
     // its first content) is there when the window first shows.
     rt::RunProgramCallback([this] { rt::RaiseClassEvent(*this, kOpenEvent); });
@@ -437,7 +437,7 @@ void Window::SetMenuBar(rt::Ref<ui::MenuBar> bar) {
 rt::Ref<rt::Object> Window::__New(const rt::ClassRecord& controlClass) {
     rt::Ref<rt::Object> object = rt::RuntimeNewObject(controlClass);
     if (auto* control = dynamic_cast<RectControl*>(object.Get())) {
-        ControlAccess::SetOwner(*control, rt::Ref<Window>(this));
+        ControlAccess::SetOwner(*control, *this);
     }
     return object;
 }
@@ -447,7 +447,7 @@ void Window::_AddControl(std::string name, rt::Ref<RectControl> control) {
     if (!control) {
         rt::ThrowNilObjectException("Window._AddControl with a nil control");
     }
-    ControlAccess::Attach(*control, rt::Ref<Window>(this));
+    ControlAccess::Attach(*control, *this);
     control->SetName(name);
     const auto found = std::find_if(controls_.begin(), controls_.end(),
                                     [&name](const auto& entry) { return entry.first == name; });
@@ -606,7 +606,7 @@ void WindowAccess::ContentResizedTo(Window& window, int32_t width, int32_t heigh
     }
     // Inside a yield the program's handler is still running: Resized comes after it, once.
     window.native_->resizedPending = true;
-    RunOutsideYield([target = rt::WeakRef<Window>(rt::Ref<Window>(&window))] {
+    RunOutsideYield([target = rt::WeakRef<Window>(window)] {
         const rt::Ref<Window> alive = target.Lock();
         if (!alive) {
             return;
@@ -627,9 +627,8 @@ void WindowAccess::Closed(Window& window) {
     window.open_ = false;
     window.visible_ = false;
     // Let go of the window once its close is over, never inside its own event.
-    QTimer::singleShot(
-        0, QCoreApplication::instance(),
-        [closed = rt::WeakRef<Window>(rt::Ref<Window>(&window))] { ReleaseClosedWindow(closed); });
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [closed = rt::WeakRef<Window>(window)] { ReleaseClosedWindow(closed); });
 }
 
 void WindowAccess::ReleaseHeldWindows() {

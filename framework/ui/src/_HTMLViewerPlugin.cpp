@@ -236,7 +236,7 @@ void _HTMLViewerPlugin::SetRenderer(int32_t renderer) {
 }
 
 void _HTMLViewerPlugin::DocumentCompleted(const std::string& url) {
-    const rt::Ref<rt::Object> sender(this);
+    const rt::Ref<rt::Object> sender = rt::RefFrom(*this);
     rt::RunProgramCallback([&] {
         const rt::Value arguments[] = {rt::Value(std::in_place_type<rt::Ref<rt::Object>>, sender),
                                        rt::Value(std::in_place_type<std::string>, url)};
@@ -249,19 +249,18 @@ void _HTMLViewerPlugin::OnDocumentComplete(void* context, const char* url) {
     // goes: while a callback can come, the control is alive.
     auto* viewer = static_cast<_HTMLViewerPlugin*>(context);
     // Inside a yield the program's handler is still running: the event comes after it.
-    detail::RunOutsideYield(
-        [target = rt::WeakRef<_HTMLViewerPlugin>(rt::Ref<_HTMLViewerPlugin>(viewer)),
-         address = std::string(url != nullptr ? url : "")] {
-            if (const rt::Ref<_HTMLViewerPlugin> alive = target.Lock()) {
-                alive->DocumentCompleted(address);
-            }
-        });
+    detail::RunOutsideYield([target = rt::WeakRef<_HTMLViewerPlugin>(*viewer),
+                             address = std::string(url != nullptr ? url : "")] {
+        if (const rt::Ref<_HTMLViewerPlugin> alive = target.Lock()) {
+            alive->DocumentCompleted(address);
+        }
+    });
 }
 
 void _HTMLViewerPlugin::OnScriptResult(void* context, const char* json) {
     auto* pending = static_cast<PendingScript*>(context);
     _HTMLViewerPlugin* viewer = pending->viewer;
-    const rt::Ref<_HTMLViewerPlugin> alive(viewer);
+    const rt::Ref<_HTMLViewerPlugin> alive = rt::RefFrom(*viewer);
     auto& scripts = viewer->scripts_;
     const auto found = std::find_if(scripts.begin(), scripts.end(),
                                     [pending](const auto& p) { return p.get() == pending; });

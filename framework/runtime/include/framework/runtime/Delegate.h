@@ -28,10 +28,9 @@ Value InvokeRoutine(const Routine& routine, Object* target, std::span<const Valu
 // A routine bound to a target. The target is held weakly, so that a window is not kept alive by
 // the handlers of its own controls; once the target is gone the delegate does nothing.
 class Delegate final : public Object {
-public:
-    Delegate(Invoker invoker, Routine routine, const Ref<Object>& target, std::string parameters,
-             int32_t flag);
+    RT_OBJECT(Delegate)
 
+public:
     Value Invoke(std::span<const Value> arguments) const;
     CallableEntry Entry() const;
 
@@ -41,9 +40,10 @@ public:
     bool HasTarget() const noexcept { return hasTarget_; }
     Ref<Object> Target() const noexcept { return target_.Lock(); }
 
-    static const ClassRecord& BuildClassRecord();
-
 private:
+    Delegate(Invoker invoker, Routine routine, const Ref<Object>& target, std::string parameters,
+             int32_t flag);
+
     Invoker invoker_;
     Routine routine_;
     WeakRef<Object> target_;
@@ -97,7 +97,7 @@ Routine MethodRoutine(R (T::*method)(A...)) {
             ThrowNilObjectException("Delegate without a target");
         }
         detail::CheckArity(arguments, sizeof...(A));
-        T& self = *RuntimeCheckCast<T>(Ref<Object>(target));
+        T& self = *RuntimeCheckCast<T>(RefFrom(*target));
         return [&]<std::size_t... I>(std::index_sequence<I...>) {
             return detail::ResultOf<R>(
                 [&]() -> R { return (self.*method)(detail::ArgumentAs<A>(arguments[I])...); });

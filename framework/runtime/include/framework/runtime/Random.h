@@ -7,16 +7,11 @@
 
 namespace rt {
 
-class ClassRecord;
-
 // The framework's random number generator.
 class Random : public Object {
-public:
-    // Seeded from the system's entropy source.
-    Random();
-    // A reproducible sequence.
-    explicit Random(uint64_t seed);
+    RT_OBJECT(Random)
 
+public:
     // A uniformly distributed integer from min to max, both inclusive. A two-value range (the coin
     // flip) takes one bit of a 64-bit draw per call. min > max raises OutOfBoundsException.
     int32_t InRange(int32_t min, int32_t max) {
@@ -33,7 +28,11 @@ public:
         return InRangeWide(min, max);
     }
 
-    static const ClassRecord& BuildClassRecord();
+protected:
+    // Seeded from the system's entropy source.
+    Random();
+    // A reproducible sequence.
+    explicit Random(uint64_t seed);
 
 private:
     int32_t InRangeWide(int32_t min, int32_t max);

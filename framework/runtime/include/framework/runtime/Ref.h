@@ -9,14 +9,19 @@
 
 namespace rt {
 
+template <class T>
+class Ref;
+template <class T, class... Args>
+Ref<T> New(Args&&... args);
+
 // A counted reference to a framework object; an empty one is nil, and a call through it raises
-// NilObjectException.
+// NilObjectException. No reference is made from a raw pointer: objects come from New, and code
+// that holds an object by reference takes a counted one with RefFrom.
 template <class T>
 class Ref {
 public:
     Ref() noexcept = default;
     Ref(std::nullptr_t) noexcept {}
-    explicit Ref(T* object) noexcept : object_(object) { Retain(); }
     Ref(const Ref& other) noexcept : object_(other.object_) { Retain(); }
     Ref(Ref&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
     template <class U>
@@ -24,7 +29,7 @@ public:
     noexcept : object_(other.Get()) { Retain(); }
     template <class U>
     requires std::is_convertible_v<U*, T*> Ref(Ref<U>&& other)
-    noexcept : object_(other.Leak()) {}
+    noexcept : object_(std::exchange(other.object_, nullptr)) {}
     ~Ref() { ReleaseHeld(); }
 
     Ref& operator=(const Ref& other) noexcept {
@@ -53,8 +58,6 @@ public:
 
     void Reset() noexcept { Ref().Swap(*this); }
     void Swap(Ref& other) noexcept { std::swap(object_, other.object_); }
-    // Hands the count to the caller; used by converting moves.
-    T* Leak() noexcept { return std::exchange(object_, nullptr); }
 
     template <class U>
     friend bool operator==(const Ref& a, const Ref<U>& b) noexcept {
@@ -63,6 +66,20 @@ public:
     friend bool operator==(const Ref& a, std::nullptr_t) noexcept { return a.object_ == nullptr; }
 
 private:
+    template <class U>
+    friend class Ref;
+    template <class U, class... Args>
+    friend Ref<U> New(Args&&... args);
+    template <class U>
+    friend Ref<U> RefFrom(U& object) noexcept;
+    template <class U, class V>
+    friend Ref<U> StaticCast(const Ref<V>& ref) noexcept;
+
+    struct Adopting {};
+    // Takes over the count that the object was born with.
+    Ref(T* object, Adopting) noexcept : object_(object) {}
+    explicit Ref(T* object) noexcept : object_(object) { Retain(); }
+
     void Retain() const noexcept {
         if (object_ != nullptr) {
             object_->Retain();

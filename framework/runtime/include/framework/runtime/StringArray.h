@@ -8,14 +8,12 @@
 
 namespace rt {
 
-class ClassRecord;
-
 // The framework's growable array of texts, indexed from 0. Elements are moved in and rewritten in
 // place, never copied by the array.
 class StringArray : public Object {
-public:
-    StringArray() = default;
+    RT_OBJECT(StringArray)
 
+public:
     void Append(std::string text);
     // The index of the last element: -1 when the array is empty.
     int32_t LastIndex() const noexcept { return Count() - 1; }
@@ -26,7 +24,8 @@ public:
     std::string& At(int32_t index);
     void Set(int32_t index, std::string text);
 
-    static const ClassRecord& BuildClassRecord();
+protected:
+    StringArray() = default;
 
 private:
     size_t Checked(int32_t index) const;

@@ -10,6 +10,8 @@ namespace ui {
 // The application object. The program's subclass binds the events it handles in its class's
 // event table; the framework raises them by number. Open comes once start-up is over.
 class Application : public rt::Object {
+    RT_OBJECT(Application)
+
 public:
     static constexpr int32_t kActivateEvent = 1;
     static constexpr int32_t kCancelCloseEvent = 2;
@@ -22,7 +24,8 @@ public:
     static constexpr int32_t kOpenDocumentEvent = 9;
     static constexpr int32_t kUnhandledExceptionEvent = 10;
 
-    static const rt::ClassRecord& BuildClassRecord();
+protected:
+    Application() = default;
 };
 
 }  // namespace ui

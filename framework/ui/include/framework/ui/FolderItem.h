@@ -9,9 +9,9 @@ namespace ui {
 
 // A file by its path. A temporary item deletes its file when it is released.
 class FolderItem : public rt::Object {
+    RT_OBJECT(FolderItem)
+
 public:
-    FolderItem() = default;
-    explicit FolderItem(std::string path, bool temporary = false);
     ~FolderItem() override;
 
     // True when something exists at the path.
@@ -20,7 +20,9 @@ public:
     // The path as a file:// address.
     std::string URLPath() const;
 
-    static const rt::ClassRecord& BuildClassRecord();
+protected:
+    FolderItem() = default;
+    explicit FolderItem(std::string path, bool temporary = false);
 
 private:
     std::string path_;

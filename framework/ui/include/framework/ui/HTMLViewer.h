@@ -15,6 +15,8 @@ namespace ui {
 // document's URL, also when the engine gives up on the document. Its own Edit handlers leave every
 // command to the platform, which does it in the web view as far as the view supports it.
 class HTMLViewer : public _HTMLViewerPlugin {
+    RT_OBJECT(HTMLViewer)
+
 public:
     static constexpr int32_t kDocumentCompleteEvent = 30;
 
@@ -28,7 +30,8 @@ public:
     static rt::Value DocumentCompleteStub(const rt::Delegate& delegate,
                                           std::span<const rt::Value> arguments);
 
-    static const rt::ClassRecord& BuildClassRecord();
+protected:
+    HTMLViewer() = default;
 
 private:
     void DocumentCompleted(const std::string& url) override;

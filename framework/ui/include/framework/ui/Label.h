@@ -16,6 +16,8 @@ namespace ui {
 // one the design was made with) is not cut: it spills over the side its alignment faces away
 // from, so a right-aligned caption still ends at its field.
 class Label : public RectControl, public TextStyle {
+    RT_OBJECT(Label)
+
 public:
     const std::string& Text() const noexcept { return text_; }
     void SetText(std::string text);
@@ -38,7 +40,8 @@ public:
     const std::string& DataField() const noexcept { return dataField_; }
     void SetDataField(std::string field) { dataField_ = std::move(field); }
 
-    static const rt::ClassRecord& BuildClassRecord();
+protected:
+    Label() = default;
 
 private:
     QWidget* MakeWidget() override;

@@ -11,6 +11,8 @@ namespace ui {
 // A straight line from (X1, Y1) to (X2, Y2) in the content area, BorderWidth pixels thick.
 // The line is drawn where its end points say; its bounds are kept and read back.
 class Line : public RectControl {
+    RT_OBJECT(Line)
+
 public:
     int32_t X1() const noexcept { return x1_; }
     void SetX1(int32_t x);
@@ -25,7 +27,8 @@ public:
     rt::Color LineColor() const noexcept { return lineColor_; }
     void SetLineColor(rt::Color color);
 
-    static const rt::ClassRecord& BuildClassRecord();
+protected:
+    Line() = default;
 
 private:
     QWidget* MakeWidget() override;

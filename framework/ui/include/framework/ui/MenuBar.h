@@ -12,11 +12,13 @@ class Window;
 // The root of a menu tree, shown as the menu bar of every window it is installed on; its items
 // are the menus.
 class MenuBar : public MenuItem {
+    RT_OBJECT(MenuBar)
+
 public:
-    MenuBar() = default;
     ~MenuBar() override;
 
-    static const rt::ClassRecord& BuildClassRecord();
+protected:
+    MenuBar() = default;
 
 private:
     friend struct detail::MenuAccess;

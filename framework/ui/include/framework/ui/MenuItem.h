@@ -20,8 +20,9 @@ struct MenuAccess;
 // the item's name; a command left unhandled gets the platform's standard editing action.
 // A new item needs nothing from Constructor: every value is set when the object is made.
 class MenuItem : public rt::Object {
+    RT_OBJECT(MenuItem)
+
 public:
-    MenuItem();
     ~MenuItem() override;
 
     // The default constructor.
@@ -49,7 +50,8 @@ public:
     // The first item of that name anywhere under this one, depth first, or nil.
     virtual rt::Ref<MenuItem> _Lookup(std::string_view name) const;
 
-    static const rt::ClassRecord& BuildClassRecord();
+protected:
+    MenuItem();
 
 private:
     friend struct detail::MenuAccess;

@@ -14,6 +14,8 @@ namespace ui {
 
 // A push button. A click, or Push, raises Action; a disabled button refuses both.
 class PushButton : public RectControl, public TextStyle {
+    RT_OBJECT(PushButton)
+
 public:
     static constexpr int32_t kActionEvent = 15;
 
@@ -36,7 +38,8 @@ public:
     // Action's stub: (the button).
     static rt::Value ActionStub(const rt::Delegate& delegate, std::span<const rt::Value> arguments);
 
-    static const rt::ClassRecord& BuildClassRecord();
+protected:
+    PushButton() = default;
 
 private:
     QWidget* MakeWidget() override;

@@ -7,8 +7,10 @@ namespace ui {
 
 // The item whose action is the framework's quit action.
 class QuitMenuItem : public MenuItem {
-public:
-    static const rt::ClassRecord& BuildClassRecord();
+    RT_OBJECT(QuitMenuItem)
+
+protected:
+    QuitMenuItem() = default;
 };
 
 }  // namespace ui

@@ -32,6 +32,8 @@ struct WidgetLink;
 // locked right only it moves with the right edge, locked to neither it stays where it is (the
 // same for top and bottom).
 class RectControl : public rt::Object {
+    RT_OBJECT(RectControl)
+
 public:
     static constexpr int32_t kKeyDownEvent = 9;
 
@@ -97,9 +99,8 @@ public:
     static rt::Value KeyDownStub(const rt::Delegate& delegate,
                                  std::span<const rt::Value> arguments);
 
-    // The records of Control (the properties every control has) and of RectControl.
+    // The record of Control, RectControl's base: the properties every control has.
     static const rt::ClassRecord& BuildControlClassRecord();
-    static const rt::ClassRecord& BuildClassRecord();
 
 protected:
     struct Bounds {

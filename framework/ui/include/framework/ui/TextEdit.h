@@ -13,6 +13,8 @@ namespace ui {
 // An editable text: the properties every text control has. Alignment 0 is left, 1 centred,
 // 2 right; LimitText 0 is no limit.
 class TextEdit : public RectControl, public TextStyle {
+    RT_OBJECT(TextEdit)
+
 public:
     // The current text, as the user left it.
     std::string Text() const;
@@ -43,8 +45,6 @@ public:
     void SetDataSource(std::string source) { dataSource_ = std::move(source); }
     const std::string& DataField() const noexcept { return dataField_; }
     void SetDataField(std::string field) { dataField_ = std::move(field); }
-
-    static const rt::ClassRecord& BuildClassRecord();
 
 protected:
     TextEdit() = default;

@@ -9,6 +9,8 @@ namespace ui {
 
 // A one-line text field.
 class TextField : public TextEdit {
+    RT_OBJECT(TextField)
+
 public:
     // Shows dots in place of the characters.
     bool Password() const noexcept { return password_; }
@@ -20,7 +22,8 @@ public:
     const std::string& Mask() const noexcept { return mask_; }
     void SetMask(std::string mask) { mask_ = std::move(mask); }
 
-    static const rt::ClassRecord& BuildClassRecord();
+protected:
+    TextField() = default;
 
 private:
     void ShowState() override;

@@ -30,13 +30,14 @@ struct WindowNative;
 // constructed window until it is closed, and lets go of it after its close has been handled;
 // closing the last open window ends the run.
 class Window : public rt::Object {
+    RT_OBJECT(Window)
+
 public:
     static constexpr int32_t kCreateControlsEvent = 7;
     static constexpr int32_t kLayoutEvent = 16;
     static constexpr int32_t kOpenEvent = 27;
     static constexpr int32_t kResizedEvent = 29;
 
-    Window();
     ~Window() override;
 
     // The default construction. The construction events run on the caller's stack: what they
@@ -115,7 +116,8 @@ public:
     // The window of the class of that name that the framework holds, or nil.
     static rt::Ref<Window> _GetImplicitWindow(std::string_view className);
 
-    static const rt::ClassRecord& BuildClassRecord();
+protected:
+    Window();
 
 private:
     friend struct detail::WindowAccess;

@@ -33,7 +33,7 @@ void ConnectControlEvent(Window& window, std::string_view name, int32_t eventNum
     rt::Ref<Control> control = rt::RuntimeCheckCast<Control>(window._ControlByName(name));
     rt::Ref<rt::Delegate> delegate =
         rt::RuntimeCreateDelegate(&rt::InvokeRoutine, rt::MethodRoutine(handler),
-                                  rt::Ref<rt::Object>(&window), std::move(parameters), 1);
+                                  rt::RefFrom(window), std::move(parameters), 1);
     rt::RuntimeAddEventHandler(control, eventNumber, stub, delegate);
 }
 

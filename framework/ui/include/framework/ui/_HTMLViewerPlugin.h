@@ -24,6 +24,8 @@ struct ViewerAccess;
 // plug-in's routine at its own position of the entry table; one that the library lacks (or no
 // library at all) raises PluginUnavailableException naming the entry.
 class _HTMLViewerPlugin : public RectControl {
+    RT_OBJECT(_HTMLViewerPlugin)
+
 public:
     // This class's own DocumentComplete; HTMLViewer raises its own instead.
     static constexpr int32_t kDocumentCompleteEvent = 17;
@@ -57,8 +59,6 @@ public:
     // whether or not the plug-in is there.
     int32_t Renderer() const;
     void SetRenderer(int32_t renderer);
-
-    static const rt::ClassRecord& BuildClassRecord();
 
 protected:
     _HTMLViewerPlugin();
