@@ -1,12 +1,14 @@
 #pragma once
 
-// The framework's own way into its controls, for the window and the menus.
+// The framework's own way into its controls, for the window, the menus and the controls' events.
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "framework/runtime/Object.h"
+#include "framework/runtime/Value.h"
 #include "framework/ui/RectControl.h"
 
 class QWidget;
@@ -30,5 +32,11 @@ struct ControlAccess {
     // The control whose widget is `widget` or holds it, or null.
     static RectControl* ControlForWidget(const QWidget* widget) noexcept;
 };
+
+// Raises a connected event of the control, with the control and then `rest` as its arguments,
+// as program code: what escapes the handler goes to the report of unhandled exceptions. The
+// handler's result; nullopt when nothing is connected or the handler raised.
+std::optional<rt::Value> RaiseControlEvent(RectControl& control, int32_t eventNumber,
+                                           std::span<const rt::Value> rest = {});
 
 }  // namespace ui::detail

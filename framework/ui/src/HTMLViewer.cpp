@@ -1,6 +1,5 @@
 #include "framework/ui/HTMLViewer.h"
 
-#include "framework/runtime/Callbacks.h"
 #include "framework/runtime/Exceptions.h"
 
 namespace ui {
@@ -23,15 +22,6 @@ bool HTMLViewer::_EditPaste_Action() {
 
 bool HTMLViewer::_EditSelectAll_Action() {
     return false;
-}
-
-void HTMLViewer::DocumentCompleted(const std::string& url) {
-    const rt::Ref<rt::Object> sender = rt::RefFrom(*this);
-    rt::RunProgramCallback([&] {
-        const rt::Value arguments[] = {rt::Value(std::in_place_type<rt::Ref<rt::Object>>, sender),
-                                       rt::Value(std::in_place_type<std::string>, url)};
-        rt::RaiseConnectedEvent(*this, kDocumentCompleteEvent, arguments);
-    });
 }
 
 rt::Value HTMLViewer::DocumentCompleteStub(const rt::Delegate& delegate,

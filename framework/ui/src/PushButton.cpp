@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "ControlAccess.h"
 #include "QtSupport.h"
-#include "framework/runtime/Callbacks.h"
 #include "framework/runtime/Exceptions.h"
 
 #include <QPushButton>
@@ -48,11 +48,7 @@ void PushButton::Push() {
 }
 
 void PushButton::RaiseAction() {
-    const rt::Ref<rt::Object> sender = rt::RefFrom(*this);
-    rt::RunProgramCallback([&] {
-        const rt::Value arguments[] = {rt::Value(std::in_place_type<rt::Ref<rt::Object>>, sender)};
-        rt::RaiseConnectedEvent(*this, kActionEvent, arguments);
-    });
+    detail::RaiseControlEvent(*this, kActionEvent);
 }
 
 rt::Value PushButton::ActionStub(const rt::Delegate& delegate,

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "ControlAccess.h"
 #include "QtSupport.h"
@@ -76,23 +77,11 @@ std::string KeyText(const QKeyEvent& event) {
 
 // Raises KeyDown; True keeps the key from the control.
 bool RaiseKeyDown(RectControl& control, const std::string& key) {
-    if (!rt::HasConnectedEvent(control, RectControl::kKeyDownEvent)) {
-        return false;
-    }
-    bool keep = false;
-    const rt::Ref<rt::Object> sender = rt::RefFrom(control);
-    rt::RunProgramCallback([&] {
-        const rt::Value arguments[] = {rt::Value(std::in_place_type<rt::Ref<rt::Object>>, sender),
-                                       rt::Value(std::in_place_type<std::string>, key)};
-        const std::optional<rt::Value> result =
-            rt::RaiseConnectedEvent(control, RectControl::kKeyDownEvent, arguments);
-        if (result) {
-            if (const bool* handled = std::get_if<bool>(&*result)) {
-                keep = *handled;
-            }
-        }
-    });
-    return keep;
+    const rt::Value arguments[] = {rt::Value(std::in_place_type<std::string>, key)};
+    const std::optional<rt::Value> result =
+        detail::RaiseControlEvent(control, RectControl::kKeyDownEvent, arguments);
+    const bool* keep = result ? std::get_if<bool>(&*result) : nullptr;
+    return keep != nullptr && *keep;
 }
 
 // Sees every key that reaches a control's widget before the widget does.
@@ -415,6 +404,23 @@ std::optional<bool> ControlAccess::RunMenuHandler(RectControl& control, std::str
     const rt::Value result = handler(&control, {});
     const bool* handled = std::get_if<bool>(&result);
     return handled != nullptr && *handled;
+}
+
+std::optional<rt::Value> RaiseControlEvent(RectControl& control, int32_t eventNumber,
+                                           std::span<const rt::Value> rest) {
+    if (!rt::HasConnectedEvent(control, eventNumber)) {
+        return std::nullopt;
+    }
+    std::optional<rt::Value> result;
+    const rt::Ref<rt::Object> sender = rt::RefFrom(control);
+    rt::RunProgramCallback([&] {
+        std::vector<rt::Value> arguments;
+        arguments.reserve(rest.size() + 1);
+        arguments.emplace_back(std::in_place_type<rt::Ref<rt::Object>>, sender);
+        arguments.insert(arguments.end(), rest.begin(), rest.end());
+        result = rt::RaiseConnectedEvent(control, eventNumber, arguments);
+    });
+    return result;
 }
 
 RectControl* ControlAccess::ControlForWidget(const QWidget* widget) noexcept {

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <utility>
 
+#include "ControlAccess.h"
 #include "EventLoop.h"
 #include "ViewerModule.h"
 #include "framework/runtime/Callbacks.h"
-#include "framework/runtime/Delegate.h"
 #include "framework/runtime/Exceptions.h"
 #include "framework/runtime/PluginLoader.h"
 #include "plugins/htmlviewer/HTMLViewerPluginAbi.h"
@@ -236,12 +236,8 @@ void _HTMLViewerPlugin::SetRenderer(int32_t renderer) {
 }
 
 void _HTMLViewerPlugin::DocumentCompleted(const std::string& url) {
-    const rt::Ref<rt::Object> sender = rt::RefFrom(*this);
-    rt::RunProgramCallback([&] {
-        const rt::Value arguments[] = {rt::Value(std::in_place_type<rt::Ref<rt::Object>>, sender),
-                                       rt::Value(std::in_place_type<std::string>, url)};
-        rt::RaiseConnectedEvent(*this, kDocumentCompleteEvent, arguments);
-    });
+    const rt::Value arguments[] = {rt::Value(std::in_place_type<std::string>, url)};
+    detail::RaiseControlEvent(*this, DocumentCompleteEvent(), arguments);
 }
 
 void _HTMLViewerPlugin::OnDocumentComplete(void* context, const char* url) {

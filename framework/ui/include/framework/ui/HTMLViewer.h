@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
 
 #include "framework/runtime/ClassRecord.h"
 #include "framework/runtime/Delegate.h"
@@ -34,7 +33,7 @@ protected:
     HTMLViewer() = default;
 
 private:
-    void DocumentCompleted(const std::string& url) override;
+    int32_t DocumentCompleteEvent() const noexcept override { return kDocumentCompleteEvent; }
 };
 
 }  // namespace ui

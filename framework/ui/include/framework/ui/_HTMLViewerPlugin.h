@@ -63,8 +63,8 @@ public:
 protected:
     _HTMLViewerPlugin();
 
-    // A load has completed; raises this class's DocumentComplete.
-    virtual void DocumentCompleted(const std::string& url);
+    // The number of the DocumentComplete event that a completed load raises.
+    virtual int32_t DocumentCompleteEvent() const noexcept { return kDocumentCompleteEvent; }
 
 private:
     friend struct detail::ViewerAccess;
@@ -77,6 +77,7 @@ private:
     bool Bind();
     // Lets go of the view and the shown file (the end of the run).
     void Unbind();
+    void DocumentCompleted(const std::string& url);
 
     static void OnDocumentComplete(void* context, const char* url);
     static void OnScriptResult(void* context, const char* json);
