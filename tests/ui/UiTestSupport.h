@@ -1,19 +1,18 @@
 #pragma once
 
 // What the user-interface tests share: a window class whose construction events and window
-// events run what the test gives it, and helpers that make controls the way the program does.
+// events run what the test gives it, and the program's own helper that makes controls.
 
 #include <chrono>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "framework/runtime/ClassRecord.h"
 #include "framework/runtime/Delegate.h"
-#include "framework/runtime/PropertyList.h"
 #include "framework/ui/RectControl.h"
 #include "framework/ui/Window.h"
+#include "framework/ui/WindowControls.h"
 
 namespace uitest {
 
@@ -42,23 +41,8 @@ protected:
     ScriptedWindow() { ++living; }
 };
 
-// Makes a control the way a window's CreateControls does: made through the window,
-// constructed, registered, fetched back by name and given its design.
-template <class Control>
-rt::Ref<Control> MakeControl(ui::Window& window, std::string_view name,
-                             std::string_view design = {}) {
-    {
-        rt::Ref<Control> made =
-            rt::RuntimeCheckCast<Control>(window.__New(Control::BuildClassRecord()));
-        made->Constructor();
-        window._AddControl(std::string(name), made);
-    }
-    rt::Ref<Control> control = rt::RuntimeCheckCast<Control>(window._ControlByName(name));
-    if (!design.empty()) {
-        rt::_SetProperties(control, design);
-    }
-    return control;
-}
+// Controls are made as the program makes them.
+using ui::MakeControl;
 
 // Connects a control's event to a function of the test, with the event's stub.
 template <class Control, class Result, class... Arguments>

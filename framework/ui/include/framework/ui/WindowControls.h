@@ -13,16 +13,20 @@
 namespace ui {
 
 // Makes one control of a window: made through the window, constructed, registered under its name,
-// fetched back by that name with a class test, and given its design in one call.
+// fetched back by that name with a class test, and given its design in one call (an empty design
+// leaves the control as made). Gives the control as fetched.
 template <class Control>
-void MakeControl(ui::Window& window, std::string_view name, std::string_view design) {
+rt::Ref<Control> MakeControl(ui::Window& window, std::string_view name,
+                             std::string_view design = {}) {
     {
         rt::Ref<Control> made =
             rt::RuntimeCheckCast<Control>(window.__New(Control::BuildClassRecord()));
         made->Constructor();
         window._AddControl(std::string(name), made);
     }
-    rt::_SetProperties(rt::RuntimeCheckCast<Control>(window._ControlByName(name)), design);
+    rt::Ref<Control> control = rt::RuntimeCheckCast<Control>(window._ControlByName(name));
+    rt::_SetProperties(control, design);
+    return control;
 }
 
 // Connects a control's event, by its number, to a handler method of the window.
