@@ -61,7 +61,7 @@ TEST_F(AboutMacTest, EachButtonHandsItsAddressToTheBrowserOncePerPress) {
     window->pbBook()->Push();
     window->pbApp()->Push();
     window->pbBook()->Push();
-    EXPECT_EQ(browser.Urls(),
+    EXPECT_EQ(browser.Texts(),
               (std::vector<std::string>{quorbel::settings::kBookUrl, quorbel::settings::kAppUrl,
                                         quorbel::settings::kBookUrl}));
     EXPECT_TRUE(ui::qt::FrameOf(*window)->isVisible());

@@ -3,21 +3,26 @@
 #include "RecordedCalls.h"
 
 namespace ui::test {
+namespace {
 
-MsgBoxRecorder::MsgBoxRecorder() : previous_(detail::recordedMessageBoxTexts) {
-    detail::recordedMessageBoxTexts = &texts_;
+std::vector<std::string>*& Slot(RecordedOperation operation) {
+    return operation == RecordedOperation::MsgBox ? detail::recordedMessageBoxTexts
+                                                  : detail::recordedShownUrls;
 }
 
-MsgBoxRecorder::~MsgBoxRecorder() {
-    detail::recordedMessageBoxTexts = previous_;
+}  // namespace
+
+template <RecordedOperation operation>
+Recorder<operation>::Recorder() : previous_(Slot(operation)) {
+    Slot(operation) = &texts_;
 }
 
-ShowURLRecorder::ShowURLRecorder() : previous_(detail::recordedShownUrls) {
-    detail::recordedShownUrls = &urls_;
+template <RecordedOperation operation>
+Recorder<operation>::~Recorder() {
+    Slot(operation) = previous_;
 }
 
-ShowURLRecorder::~ShowURLRecorder() {
-    detail::recordedShownUrls = previous_;
-}
+template class Recorder<RecordedOperation::MsgBox>;
+template class Recorder<RecordedOperation::ShowURL>;
 
 }  // namespace ui::test

@@ -9,14 +9,17 @@
 
 namespace ui::test {
 
-class MsgBoxRecorder {
-public:
-    MsgBoxRecorder();
-    ~MsgBoxRecorder();
-    MsgBoxRecorder(const MsgBoxRecorder&) = delete;
-    MsgBoxRecorder& operator=(const MsgBoxRecorder&) = delete;
+enum class RecordedOperation { MsgBox, ShowURL };
 
-    // Every text MsgBox was given, oldest first.
+template <RecordedOperation operation>
+class Recorder {
+public:
+    Recorder();
+    ~Recorder();
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    // Every text the operation was given, oldest first.
     const std::vector<std::string>& Texts() const noexcept { return texts_; }
 
 private:
@@ -24,19 +27,9 @@ private:
     std::vector<std::string>* previous_;
 };
 
-class ShowURLRecorder {
-public:
-    ShowURLRecorder();
-    ~ShowURLRecorder();
-    ShowURLRecorder(const ShowURLRecorder&) = delete;
-    ShowURLRecorder& operator=(const ShowURLRecorder&) = delete;
-
-    // Every address ShowURL was given, oldest first.
-    const std::vector<std::string>& Urls() const noexcept { return urls_; }
-
-private:
-    std::vector<std::string> urls_;
-    std::vector<std::string>* previous_;
-};
+// The texts of the message boxes.
+using MsgBoxRecorder = Recorder<RecordedOperation::MsgBox>;
+// The addresses handed to the browser.
+using ShowURLRecorder = Recorder<RecordedOperation::ShowURL>;
 
 }  // namespace ui::test
