@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "MainMenuBar.h"
 #include "UiTestSupport.h"
-#include "framework/runtime/ClassRecord.h"
 #include "framework/runtime/Delegate.h"
 #include "framework/ui/MenuBar.h"
 #include "framework/ui/MenuItem.h"
@@ -28,68 +26,15 @@ namespace {
 using uitest::MakeControl;
 using uitest::ScriptedWindow;
 
-rt::Ref<ui::MenuItem> MakeItem(const rt::ClassRecord& itemClass, std::string_view name,
-                               std::string_view text, std::optional<std::string_view> shortcut) {
-    auto item = rt::RuntimeCheckCast<ui::MenuItem>(rt::RuntimeNewObject(itemClass));
-    item->ui::MenuItem::Constructor();
-    item->SetName(std::string(name));
-    item->SetAutoEnable(true);
-    item->SetText(std::string(text));
-    item->SetVisible(true);
-    if (shortcut) {
-        item->SetKeyboardShortcut(std::string(*shortcut));
-    }
-    return item;
-}
-
-// A bar made as the program makes its own: a subclass from its own record, whose Constructor
-// runs no constructor of the base.
-class EditMenuBar final : public ui::MenuBar {
-    RT_OBJECT(EditMenuBar)
-
-public:
-    void Constructor() override {
-        const rt::ClassRecord& plain = ui::MenuItem::BuildClassRecord();
-        Append(MakeItem(plain, "FileMenu", "&File", ""));
-        Child("FileMenu")
-            ->Append(MakeItem(ui::QuitMenuItem::BuildClassRecord(), "FileQuit", "&Quit", "Cmd+Q"));
-        Append(MakeItem(plain, "EditMenu", "&Edit", ""));
-        for (const auto& [name, text, shortcut] :
-             {std::tuple<const char*, const char*, std::optional<std::string_view>>{
-                  "EditUndo", "&Undo", "Cmd+Z"},
-              {"EditSeparator1", "-", std::nullopt},
-              {"EditCut", "Cu&t", "Cmd+X"},
-              {"EditCopy", "&Copy", "Cmd+C"},
-              {"EditPaste", "&Paste", "Cmd+V"},
-              {"EditClear", "&Delete", ""},
-              {"EditSeparator2", "-", std::nullopt},
-              {"EditSelectAll", "Select &All", "Cmd+A"}}) {
-            Child("EditMenu")->Append(MakeItem(plain, name, text, shortcut));
-        }
-    }
-
+// Each case builds the program's own bar afresh and lets it go at the end: some change its tree.
+class MenuTree : public ::testing::Test {
 protected:
-    EditMenuBar() = default;
+    void SetUp() override { quorbel::MainMenuBarModuleFinalizer(); }
+    void TearDown() override { quorbel::MainMenuBarModuleFinalizer(); }
 };
 
-const rt::ClassRecord& EditMenuBar::BuildClassRecord() {
-    static const rt::ClassRecord& record =
-        rt::ClassRecordBuilder("EditMenuBar", &ui::MenuBar::BuildClassRecord())
-            .Method("Constructor", &EditMenuBar::Constructor)
-            .Factory<EditMenuBar>()
-            .Build();
-    return record;
-}
-
-rt::Ref<ui::MenuBar> MakeEditMenuBar() {
-    auto bar =
-        rt::RuntimeCheckCast<EditMenuBar>(rt::RuntimeNewObject(EditMenuBar::BuildClassRecord()));
-    bar->Constructor();
-    return bar;
-}
-
-TEST(MenuTree, ChildFindsDirectItemsAndLookupFindsThemAnywhere) {
-    const rt::Ref<ui::MenuBar> bar = MakeEditMenuBar();
+TEST_F(MenuTree, ChildFindsDirectItemsAndLookupFindsThemAnywhere) {
+    const rt::Ref<ui::MenuBar> bar = quorbel::implicit::MainMenuBar();
     ASSERT_EQ(bar->Count(), 2);
     EXPECT_EQ(bar->Item(0)->Name(), "FileMenu");
     EXPECT_EQ(bar->Child("EditMenu")->Count(), 8);
@@ -108,11 +53,14 @@ TEST(MenuTree, ChildFindsDirectItemsAndLookupFindsThemAnywhere) {
         << "an item cannot hold the tree it is in";
 }
 
-class MenuWindowTest : public ::testing::Test {
+class MenuWindowTest : public MenuTree {
 protected:
     void SetUp() override {
+        MenuTree::SetUp();
         window_ = rt::New<ScriptedWindow>();
-        window_->onLayout = [](ScriptedWindow& w) { w.SetMenuBar(MakeEditMenuBar()); };
+        window_->onLayout = [](ScriptedWindow& w) {
+            w.SetMenuBar(quorbel::implicit::MainMenuBar());
+        };
         window_->onCreateControls = [](ScriptedWindow& w) {
             MakeControl<ui::TextField>(w, "tfPrice");
             MakeControl<ui::PushButton>(w, "pbGraph");
@@ -127,6 +75,7 @@ protected:
     void TearDown() override {
         ui::qt::FrameOf(*window_)->close();
         uitest::ProcessEvents();
+        MenuTree::TearDown();
     }
 
     QAction* Action(const char* itemName) {
