@@ -7,9 +7,9 @@
 
 namespace viewertest {
 
-// Loads the plug-in and fills the entry table the way the program's start sequence does;
-// later calls find it done.
-void LoadViewerPlugin();
+// Loads the plug-in from the folder of the test program and fills the entry table the way the
+// program's start sequence does; later calls find it done. Whether the library was there.
+bool LoadViewerPlugin();
 
 // The routine at a position of the entry table, as the framework's control calls it.
 template <class Fn>

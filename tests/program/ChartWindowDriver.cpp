@@ -13,29 +13,13 @@
 
 #include "StandInLoaderUrl.h"
 #include "TemporaryFolder.h"
-#include "framework/runtime/PluginLoader.h"
+#include "ViewerPlugin.h"
 #include "framework/ui/testing/QtAccess.h"
-#include "plugins/htmlviewer/HTMLViewerPluginAbi.h"
 
 namespace programtest {
 namespace {
 
 constexpr qint64 kDeadlineMs = 60000;
-
-void LoadViewerPluginOnce() {
-    static const bool loaded = [] {
-        const char* const names[] = QUORBEL_HTMLVIEWER_ENTRY_NAMES;
-        const bool found = rt::RuntimeLoadPlugin(QUORBEL_HTMLVIEWER_PLUGIN_LIBRARY);
-        rt::PluginEntrypointsTable& table =
-            rt::RuntimeAllocatePluginEntrypointsTable(QUORBEL_HTMLVIEWER_ENTRY_COUNT);
-        for (int32_t i = 0; i < QUORBEL_HTMLVIEWER_ENTRY_COUNT; ++i) {
-            table.Set(i, rt::RuntimeLookupPluginEntrypoint(names[i]));
-        }
-        rt::ResolvePluginClasses();
-        return found;
-    }();
-    ASSERT_TRUE(loaded) << "the viewer plug-in is missing next to the test program";
-}
 
 template <class Condition>
 bool SpinUntil(Condition condition) {
@@ -63,7 +47,8 @@ ChartWindowDriver::ChartWindowDriver() {
     temporaryFolder_ = ::mkdtemp(pattern.data());
     RestoreTemporaryFolder();
     ui::detail::DeleteTemporaryFolder();  // the run's folder is made anew, in the test's
-    LoadViewerPluginOnce();
+    EXPECT_TRUE(viewertest::LoadViewerPlugin())
+        << "the viewer plug-in is missing next to the test program";
     window = quorbel::implicit::Charts();
 }
 
