@@ -45,7 +45,7 @@ std::string WalkAndPage(const WalkInputs& inputs, const rt::Ref<rt::Random>& ran
 // The same page written the plain way, through a stream.
 std::string WalkAndPageByStream(const WalkInputs& inputs, const rt::Ref<rt::Random>& random) {
     const std::string empty =
-        BuildChartPage(DataTable().Text(), BuildChartOptions(kSize), settings::kChartLoaderUrl);
+        BuildChartPage(DataTable(), BuildChartOptions(kSize), settings::kChartLoaderUrl);
     const size_t tableEnd = empty.find("]);var options");
     std::ostringstream out;
     out.imbue(std::locale::classic());

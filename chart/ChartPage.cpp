@@ -108,31 +108,6 @@ std::string DataTable::Release() && {
     return std::move(text_);
 }
 
-std::string StartDataTable(int32_t expectedRows) {
-    // A row is ", ['", the flip number, "', ", the price and "]"; most prices take up to 8
-    // characters. The room is capped: a flip count near 2^31 must not ask for it all up front.
-    constexpr int32_t kMaxRowsReserved = 1 << 24;
-    const auto rows = static_cast<size_t>(std::clamp(expectedRows, 0, kMaxRowsReserved));
-    const size_t flipDigits = std::to_string(rows).size();
-    std::string table;
-    table.reserve(kTableHeader.size() + rows * (4 + flipDigits + 3 + 8 + 1) + kPageRoom);
-    table += kTableHeader;
-    return table;
-}
-
-void AppendDataRow(std::string& table, int32_t flip, double price) {
-    // Assembled on the stack and appended once: this runs once per flip.
-    constexpr std::string_view kOpen = ", ['";
-    constexpr std::string_view kBetween = "', ";
-    char row[kOpen.size() + rt::kMaxCStrInt32 + kBetween.size() + rt::kMaxCStrDouble + 1];
-    char* at = row + kOpen.copy(row, kOpen.size());
-    at = rt::WriteCStr(at, flip);
-    at += kBetween.copy(at, kBetween.size());
-    at = rt::WriteCStr(at, price);
-    *at++ = ']';
-    table.append(row, at);
-}
-
 uint64_t ChartPageSizeBound(int32_t flipCount, std::string_view loaderUrl) noexcept {
     const uint64_t rows = flipCount > 0 ? static_cast<uint64_t>(flipCount) : 0;
     const size_t longestOptions = kOptionsBeforeWidth.size() + kOptionsBeforeHeight.size() +
@@ -154,31 +129,12 @@ std::string BuildChartOptions(ChartSize size) {
     return options;
 }
 
-std::string BuildChartPage(std::string_view dataTable, std::string_view options,
-                           std::string_view loaderUrl) {
-    std::string page;
-    page.reserve(PageSize(dataTable.size(), options, loaderUrl));
-    page += kPageBeforeLoader;
-    page += loaderUrl;
-    page += kPageBeforeTable;
-    page += dataTable;
-    page += kPageBeforeOptions;
-    page += options;
-    page += kPageEnd;
-    return page;
-}
-
 std::string BuildChartPage(DataTable&& dataTable, std::string_view options,
                            std::string_view loaderUrl) {
-    return BuildChartPage(std::move(dataTable).Release(), options, loaderUrl);
-}
-
-std::string BuildChartPage(std::string&& dataTable, std::string_view options,
-                           std::string_view loaderUrl) {
-    std::string page = std::move(dataTable);
+    std::string page = std::move(dataTable).Release();
     page.reserve(PageSize(page.size(), options, loaderUrl));
-    // The table moves up in place to make room for the head; with the room its buffer was made
-    // with (by DataTable or StartDataTable), the page needs no second buffer.
+    // The table moves up in place to make room for the head; with the room the table was made
+    // with, the page needs no second buffer.
     page.insert(0, kPageBeforeLoader.size() + loaderUrl.size() + kPageBeforeTable.size(), ' ');
     char* at = page.data();
     at += kPageBeforeLoader.copy(at, kPageBeforeLoader.size());

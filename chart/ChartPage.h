@@ -66,11 +66,6 @@ private:
     size_t length_ = 0;
 };
 
-// The same table in a plain string, one append per row: slower than DataTable, for callers that
-// keep the table as text of their own.
-std::string StartDataTable(int32_t expectedRows = 0);
-void AppendDataRow(std::string& table, int32_t flip, double price);
-
 // The most bytes the page of a walk of `flipCount` flips can take: every row in its longest form,
 // the longest chart size, and the room a rewrite of the size may need.
 uint64_t ChartPageSizeBound(int32_t flipCount, std::string_view loaderUrl) noexcept;
@@ -79,15 +74,11 @@ uint64_t ChartPageSizeBound(int32_t flipCount, std::string_view loaderUrl) noexc
 std::string BuildChartOptions(ChartSize size);
 
 // The complete page: one line of HTML whose script loads the chart library from `loaderUrl` and
-// draws the table as a line chart with the options. Its capacity leaves room for a chart size of
-// any width and height, so rewriting the size in place never reallocates the page.
-std::string BuildChartPage(std::string_view dataTable, std::string_view options,
-                           std::string_view loaderUrl);
-// The same page, written in the table's own buffer: the table is not copied when the loader
-// address is no longer than 256 characters.
+// draws the table as a line chart with the options. It is written in the table's own buffer, so
+// the table is not copied when the loader address is no longer than 256 characters, and its
+// capacity leaves room for a chart size of any width and height, so rewriting the size in place
+// never reallocates the page.
 std::string BuildChartPage(DataTable&& dataTable, std::string_view options,
-                           std::string_view loaderUrl);
-std::string BuildChartPage(std::string&& dataTable, std::string_view options,
                            std::string_view loaderUrl);
 
 }  // namespace quorbel

@@ -26,8 +26,9 @@ std::string LongestPage(int32_t rows) {
     for (int32_t i = 0; i < rows; ++i) {
         table.AppendRow(-2147483647 - 1, -2.2250738585072014e-308);
     }
-    return BuildChartPage(
-        table.Text(), BuildChartOptions(ChartSize{-2147483647 - 1, -2147483647 - 1}), kLoaderUrl);
+    return BuildChartPage(std::move(table),
+                          BuildChartOptions(ChartSize{-2147483647 - 1, -2147483647 - 1}),
+                          kLoaderUrl);
 }
 
 TEST(ChartPageSizeBound, IsTheLongestPageOfTheCountWithRoomForARewrite) {

@@ -107,7 +107,7 @@ TEST_F(ChartPageScript, StaysValidWithNonFinitePricesAndNegativeSizes) {
     table.AppendRow(4, std::numeric_limits<double>::infinity());
     table.AppendRow(5, -0.0);
     table.AppendRow(6, 1e300);
-    const std::string page = MakePage(table.Text(), {-10, 0});
+    const std::string page = MakePage(table, {-10, 0});
     EXPECT_EQ(
         Run(page),
         "{\"load\":[\"visualization\",\"1.0\",[\"corechart\"]],\"element\":\"chart_div1\","

@@ -10,6 +10,7 @@
 #include "ChartTestSupport.h"
 #include "PriceWalk.h"
 #include "framework/runtime/Random.h"
+#include "framework/runtime/Text.h"
 
 namespace quorbel {
 namespace {
@@ -23,7 +24,7 @@ using testing::WalkTable;
 TEST(DataTable, HoldsTheHeaderAndOneRowPerFlip) {
     EXPECT_EQ(DataTable().Text(), "['Date', 'Value']");
     ScriptedOutcomes outcomes{1, 0};
-    EXPECT_EQ(WalkTable(WalkInputs{50.0, 0.5, 2}, outcomes),
+    EXPECT_EQ(WalkTable(WalkInputs{50.0, 0.5, 2}, outcomes).Text(),
               "['Date', 'Value'], ['1', 50.5], ['2', 50]");
 
     DataTable table;
@@ -33,19 +34,18 @@ TEST(DataTable, HoldsTheHeaderAndOneRowPerFlip) {
               "['Date', 'Value'], ['2147483647', -2.2250738585072014e-308], ['3', NaN]");
 }
 
-TEST(DataTable, GrowsPastItsRoomAndMatchesThePlainTextForm) {
+TEST(DataTable, GrowsPastItsRoomAndKeepsEveryRow) {
     const rt::Ref<rt::Random> random = rt::New<rt::Random>(uint64_t{8});
     for (const int32_t room : {0, 10, 200000}) {
         DataTable table(room);
-        std::string plain = StartDataTable(room);
+        std::string plain = "['Date', 'Value']";
         RunPriceWalk(WalkInputs{0.1, 0.1, 200000}, random, [&](int32_t flip, double price) {
             table.AppendRow(flip, price);
-            AppendDataRow(plain, flip, price);
+            plain += ", ['" + rt::CStr(flip) + "', " + rt::CStr(price) + "]";
         });
         EXPECT_EQ(table.Text(), plain);
         EXPECT_EQ(std::move(table).Release(), plain);
     }
-    EXPECT_EQ(StartDataTable(), "['Date', 'Value']");
 }
 
 TEST(ChartSize, IsTheViewLessFiftyEachWayUnchecked) {
@@ -94,56 +94,49 @@ TEST(ChartPage, IsExactlyTheExpectedTextForTheWorkedExample) {
         "</body>"
         "</html>";
     ScriptedOutcomes outcomes{1, 0};
-    const std::string table = WalkTable(ReadWalkInputs("50.00", "0.50", "2"), outcomes);
+    const DataTable table = WalkTable(ReadWalkInputs("50.00", "0.50", "2"), outcomes);
     const std::string page = MakePage(table, ChartSizeForView(641, 431));
     EXPECT_EQ(page, expected);
-    ExpectPageShape(page, table, {591, 381});
+    ExpectPageShape(page, table.Text(), {591, 381});
 }
 
 TEST(ChartPage, KeepsItsShapeForAnyFlipsSizeAndLoader) {
     const rt::Ref<rt::Random> random = rt::New<rt::Random>(uint64_t{11});
-    const std::string walked = WalkTable(WalkInputs{50.0, 0.5, 1000}, random);
-    const std::string empty = testing::EmptyTable();
-    for (const std::string* table : {&empty, &walked}) {
+    const DataTable walked = WalkTable(WalkInputs{50.0, 0.5, 1000}, random);
+    const DataTable empty;
+    for (const DataTable* table : {&empty, &walked}) {
         for (const ChartSize size :
              {ChartSize{591, 381}, ChartSize{0, -30}, ChartSize{-2147483647 - 1, 2147483647}}) {
             for (const std::string_view loader :
                  {kLoaderUrl, std::string_view(), std::string_view("http://127.0.0.1:8080/x")}) {
                 SCOPED_TRACE(loader);
-                ExpectPageShape(MakePage(*table, size, loader), *table, size, loader);
+                ExpectPageShape(MakePage(*table, size, loader), table->Text(), size, loader);
             }
         }
     }
 }
 
-TEST(ChartPage, BuiltInTheTablesOwnBufferIsTheSamePage) {
+TEST(ChartPage, IsBuiltInTheTablesOwnBuffer) {
     const rt::Ref<rt::Random> random = rt::New<rt::Random>(uint64_t{3});
     for (const int32_t flips : {0, 1000}) {
         for (const std::string& loader : {std::string(kLoaderUrl), std::string(1000, 'u')}) {
             DataTable table(flips);
-            std::string plain = StartDataTable(flips);
-            RunPriceWalk(WalkInputs{50.0, 0.5, flips}, random, [&](int32_t flip, double price) {
-                table.AppendRow(flip, price);
-                AppendDataRow(plain, flip, price);
-            });
-            const std::string options = BuildChartOptions({591, 381});
-            const std::string copied = BuildChartPage(table.Text(), options, loader);
+            RunPriceWalk(WalkInputs{50.0, 0.5, flips}, random,
+                         [&](int32_t flip, double price) { table.AppendRow(flip, price); });
+            const std::string text(table.Text());
             const char* storage = table.Text().data();
-            const char* plainStorage = plain.data();
-            const std::string moved = BuildChartPage(std::move(table), options, loader);
-            const std::string movedPlain = BuildChartPage(std::move(plain), options, loader);
-            EXPECT_EQ(moved, copied);
-            EXPECT_EQ(movedPlain, copied);
+            const std::string page =
+                BuildChartPage(std::move(table), BuildChartOptions({591, 381}), loader);
+            ExpectPageShape(page, text, {591, 381}, loader);
             if (loader.size() <= 256) {
-                EXPECT_EQ(moved.data(), storage) << "the table was copied";
-                EXPECT_EQ(movedPlain.data(), plainStorage) << "the table was copied";
+                EXPECT_EQ(page.data(), storage) << "the table was copied";
             }
         }
     }
 }
 
 TEST(ChartPage, WithoutFlipsTheTableIsTheHeaderAlone) {
-    const std::string page = MakePage(testing::EmptyTable(), {591, 381});
+    const std::string page = MakePage(DataTable(), {591, 381});
     EXPECT_NE(page.find("arrayToDataTable([['Date', 'Value']]);"), std::string::npos);
 }
 
@@ -158,7 +151,7 @@ TEST(ChartOptions, HaveTheirPiecesInOrderAndEndWithoutAComma) {
     EXPECT_NE(BuildChartOptions({-10, 0}).find(": -10,  'height'                 : 0,  'tooltip'"),
               std::string::npos);
 
-    const std::string page = MakePage(testing::EmptyTable(), {591, 381});
+    const std::string page = MakePage(DataTable(), {591, 381});
     EXPECT_NE(page.find(options + "};var chart = new google.visualization.LineChart("
                                   "document.getElementById('chart_div1'));chart.draw(data, "
                                   "options);}</script>"),
@@ -208,17 +201,18 @@ TEST(ChartInputs, HostileTextsGiveDefinedNumbersAndPages) {
         for (WalkInputs walk : {asPrice, asStep}) {
             walk.flipCount = 3;
             ScriptedOutcomes outcomes{0, 1, 1};
-            const std::string table = WalkTable(walk, outcomes);
-            EXPECT_EQ(testing::CountOf(table, ", ['"), 3U);
-            ExpectPageShape(MakePage(table, {591, 381}), table, {591, 381});
+            const DataTable table = WalkTable(walk, outcomes);
+            EXPECT_EQ(testing::CountOf(table.Text(), ", ['"), 3U);
+            ExpectPageShape(MakePage(table, {591, 381}), table.Text(), {591, 381});
         }
         // Counts that saturate at 2^31 - 1 are not walked here: the walk would have that many rows.
         if (count <= 2000) {
             ScriptedOutcomes outcomes(
                 std::vector<int32_t>(count > 0 ? static_cast<size_t>(count) : 0, 1));
-            const std::string table = WalkTable(asCount, outcomes);
-            EXPECT_EQ(testing::CountOf(table, ", ['"), static_cast<size_t>(count > 0 ? count : 0));
-            ExpectPageShape(MakePage(table, {591, 381}), table, {591, 381});
+            const DataTable table = WalkTable(asCount, outcomes);
+            EXPECT_EQ(testing::CountOf(table.Text(), ", ['"),
+                      static_cast<size_t>(count > 0 ? count : 0));
+            ExpectPageShape(MakePage(table, {591, 381}), table.Text(), {591, 381});
         }
     }
 }
@@ -226,10 +220,10 @@ TEST(ChartInputs, HostileTextsGiveDefinedNumbersAndPages) {
 TEST(ChartPage, NonFinitePricesAreWrittenAsJavaScriptSpellsThem) {
     // 50 - inf, then -inf + inf, then NaN + inf.
     ScriptedOutcomes outcomes{0, 1, 1};
-    EXPECT_EQ(WalkTable(ReadWalkInputs("50", "1e400", "3"), outcomes),
+    EXPECT_EQ(WalkTable(ReadWalkInputs("50", "1e400", "3"), outcomes).Text(),
               "['Date', 'Value'], ['1', -Infinity], ['2', NaN], ['3', NaN]");
     ScriptedOutcomes up{1};
-    EXPECT_EQ(WalkTable(ReadWalkInputs("1e400", "0.5", "1"), up),
+    EXPECT_EQ(WalkTable(ReadWalkInputs("1e400", "0.5", "1"), up).Text(),
               "['Date', 'Value'], ['1', Infinity]");
 }
 

@@ -37,18 +37,18 @@ class ChartSizeRewrite : public ::testing::Test {
 protected:
     ChartSizeRewrite() {
         const rt::Ref<rt::Random> random = rt::New<rt::Random>(uint64_t{5});
-        tables_.push_back(testing::EmptyTable());
+        tables_.emplace_back();
         tables_.push_back(WalkTable(WalkInputs{50.0, 0.5, 200}, random));
         tables_.push_back(WalkTable(WalkInputs{50.0, 0.5, 5000}, random));
     }
 
-    std::vector<std::string> tables_;
+    std::vector<DataTable> tables_;
 };
 
 TEST_F(ChartSizeRewrite, MatchesTheReferenceStepsAndAPageMadeAtTheNewSize) {
     const ChartSize sizes[] = {{591, 381}, {650, 450}, {1000, 381},
                                {5, 7},     {0, -30},   {-2147483647 - 1, 2147483647}};
-    for (const std::string& table : tables_) {
+    for (const DataTable& table : tables_) {
         for (const ChartSize from : sizes) {
             for (const ChartSize to : sizes) {
                 std::string page = MakePage(table, from);
@@ -95,12 +95,12 @@ TEST_F(ChartSizeRewrite, NeverReallocatesAPageAsBuilt) {
 
 TEST(ChartSizeRewriteOfOtherText, FindsTheKeysWhereverTheTailEnds) {
     for (const std::string& extra : {std::string("<!-- -->"), std::string(500, ' ')}) {
-        std::string page = MakePage(testing::EmptyTable(), {591, 381}) + extra;
+        std::string page = MakePage(DataTable(), {591, 381}) + extra;
         const std::string expected = ReferenceRewrite(page, {1000, 1000});
         ASSERT_TRUE(RewriteChartSize(page, {1000, 1000}));
         EXPECT_EQ(page, expected);
     }
-    std::string shorter = MakePage(testing::EmptyTable(), {591, 381});
+    std::string shorter = MakePage(DataTable(), {591, 381});
     shorter.pop_back();
     const std::string expected = ReferenceRewrite(shorter, {7, 7});
     ASSERT_TRUE(RewriteChartSize(shorter, {7, 7}));
@@ -108,7 +108,7 @@ TEST(ChartSizeRewriteOfOtherText, FindsTheKeysWhereverTheTailEnds) {
 }
 
 TEST(ChartSizeRewriteOfOtherText, LeavesAPageWithoutBothKeysAlone) {
-    const std::string page = MakePage(testing::EmptyTable(), {591, 381});
+    const std::string page = MakePage(DataTable(), {591, 381});
     const size_t widthAt = page.find(kWidthKey);
     const size_t tooltipAt = page.find(kTooltipKey);
     std::string noTooltip = page;

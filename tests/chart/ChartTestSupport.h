@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ChartPage.h"
@@ -56,19 +57,16 @@ std::vector<Row> WalkRows(const WalkInputs& inputs, Source&& source) {
 }
 
 template <class Source>
-std::string WalkTable(const WalkInputs& inputs, Source&& source) {
+DataTable WalkTable(const WalkInputs& inputs, Source&& source) {
     DataTable table;
     RunPriceWalk(inputs, source, [&](int32_t flip, double price) { table.AppendRow(flip, price); });
-    return std::string(table.Text());
+    return table;
 }
 
-inline std::string EmptyTable() {
-    return std::string(DataTable().Text());
-}
-
-inline std::string MakePage(std::string_view table, ChartSize size,
+// The page of the table as the chart window builds it, from a copy, so the table stays.
+inline std::string MakePage(DataTable table, ChartSize size,
                             std::string_view loaderUrl = kLoaderUrl) {
-    return BuildChartPage(table, BuildChartOptions(size), loaderUrl);
+    return BuildChartPage(std::move(table), BuildChartOptions(size), loaderUrl);
 }
 
 inline size_t CountOf(std::string_view text, std::string_view part) {
@@ -86,6 +84,8 @@ inline void ExpectPageShape(std::string_view page, std::string_view table, Chart
     const std::string height = std::to_string(size.height);
     EXPECT_EQ(page.size() - table.size() - width.size() - height.size() - loaderUrl.size(), 917U);
     EXPECT_EQ(page.find_first_of("\r\n"), std::string_view::npos);
+    EXPECT_TRUE(page.starts_with("<html><head><script type=\"text/javascript\" src=\"" +
+                                 std::string(loaderUrl) + "\"></script>"));
     ASSERT_EQ(CountOf(page, kWidthKey), 1U);
     ASSERT_EQ(CountOf(page, kTooltipKey), 1U);
     const size_t widthAt = page.find(kWidthKey);
