@@ -279,9 +279,9 @@ void Charts::Resized() {
         return;
     }
     for (int32_t i = 0; i <= charts->LastIndex(); ++i) {
-        const int32_t width = htmlChart()->Width() - 50;
-        const int32_t height = htmlChart()->Height() - 50;
-        RewriteChartSize(charts->At(i), ChartSize{width, height});
+        const int32_t viewWidth = htmlChart()->Width();
+        const int32_t viewHeight = htmlChart()->Height();
+        RewriteChartSize(charts->At(i), ChartSizeForView(viewWidth, viewHeight));
         rt::YieldToBackgroundTasks();
     }
     rt::Ref<ui::FolderItem> file = TemporaryFileCheck();

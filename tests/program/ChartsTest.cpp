@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ChartPage.h"
 #include "ChartWindowDriver.h"
 #include "Charts.h"
 #include "framework/runtime/Exceptions.h"
@@ -231,6 +233,33 @@ TEST_F(ChartsTest, ResizingRewritesEveryPageAndReloadsTheCurrentOne) {
     EXPECT_EQ(drawn.rows, 21);
     EXPECT_EQ(drawn.width, width);
     EXPECT_EQ(drawn.height, height);
+}
+
+TEST_F(ChartsTest, ResizingWritesTheSizeAChartIsMadeWithForAnyViewSize) {
+    auto& window = *driver.window;
+    driver.WaitUntilGraphIsReady();
+    window.pbGraph()->Push();
+    driver.WaitUntilGraphIsReady();
+    // Without a temporary file no page is shown again: no view has to draw these sizes.
+    const ui::test::MsgBoxRecorder messages;
+    driver.BreakTemporaryFolder();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    for (const auto& [viewWidth, viewHeight] :
+         {std::pair{kMin, kMin + 49}, std::pair{0, 49}, std::pair{641, 431}}) {
+        window.htmlChart()->SetWidth(viewWidth);
+        window.htmlChart()->SetHeight(viewHeight);
+        window.Resized();
+        const quorbel::ChartSize size = quorbel::ChartSizeForView(viewWidth, viewHeight);
+        const std::string written = "'width'                  : " + std::to_string(size.width) +
+                                    ",  'height'                 : " + std::to_string(size.height) +
+                                    ",  'tooltip'";
+        for (int32_t i = 0; i <= window.charts->LastIndex(); ++i) {
+            EXPECT_NE(window.charts->At(i).find(written), std::string::npos)
+                << viewWidth << " by " << viewHeight << ", page " << i;
+        }
+    }
+    EXPECT_EQ(messages.Texts().size(), 3u);
+    driver.RestoreTemporaryFolder();
 }
 
 TEST_F(ChartsTest, WithoutATemporaryFileNothingIsStoredOrShown) {
