@@ -5,7 +5,7 @@ QUORBEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 QUORBEL_PACKAGES=(
     cmake ninja-build g++ clang pkg-config
-    qt6-base-dev qt6-webengine-dev libqt6webenginecore6-bin libgl-dev
+    qt6-base-dev qt6-base-private-dev qt6-webengine-dev libqt6webenginecore6-bin libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool imagemagick libxcb1-dev nodejs
 )

@@ -1,10 +1,10 @@
-// The property-list reader under libFuzzer. Each input is applied to an object of every
-// designable stand-in class and to one that declares a property of every type; the only
+// The property-list reader under libFuzzer. Each input is applied to an object of every class of
+// the framework that a design targets and to one that declares a property of every type; the only
 // exception allowed out of the reader is PropertyListException, a refused list must leave its
 // target untouched, and an accepted list must write back to exactly its own bytes.
 //
 // The long run, one command from the repository's root: six jobs of 1.7 million inputs, about
-// 10^7 in all, some eight minutes on six cores (clang, ASan+UBSan; new inputs go to
+// 10^7 in all, some twelve minutes on six cores (clang, ASan+UBSan; new inputs go to
 // build/fuzz-corpus, the committed corpus is only read):
 // clang-format off
 //   cmake --preset fuzz -B build/fuzz && cmake --build build/fuzz --target property_list_fuzzer && mkdir -p build/fuzz-corpus && build/fuzz/bin/property_list_fuzzer build/fuzz-corpus tests/fuzz/corpus -runs=1700000 -jobs=6 -workers=6 -max_len=4096
@@ -19,11 +19,18 @@
 #include <variant>
 #include <vector>
 
-#include "DesignFixture.h"
+#include "PropertySnapshot.h"
 #include "framework/runtime/ClassRecord.h"
 #include "framework/runtime/Exceptions.h"
 #include "framework/runtime/PropertyList.h"
 #include "framework/runtime/PropertyListWriter.h"
+#include "framework/ui/HTMLViewer.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/Line.h"
+#include "framework/ui/PushButton.h"
+#include "framework/ui/Runtime.h"
+#include "framework/ui/TextField.h"
+#include "framework/ui/Window.h"
 
 namespace {
 
@@ -104,11 +111,11 @@ std::string WriteBack(const std::vector<rt::PropertyListRecord>& records) {
 
 void Apply(const rt::ClassRecord& record, std::string_view list) {
     rt::Ref<rt::Object> target = record.MakeObject();
-    const std::vector<rt::Value> before = fixture::Snapshot(*target);
+    const std::vector<rt::Value> before = proplist::Snapshot(*target);
     try {
         rt::_SetProperties(target, list);
     } catch (const rt::PropertyListException&) {
-        if (fixture::Snapshot(*target) != before) {
+        if (proplist::Snapshot(*target) != before) {
             Finding();  // a refused list changed its target
         }
         return;
@@ -120,14 +127,21 @@ void Apply(const rt::ClassRecord& record, std::string_view list) {
 
 }  // namespace
 
+// A window is made only with the framework's application object, here on Qt's offscreen platform.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ui::RuntimeInit();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view list(reinterpret_cast<const char*>(data), size);
     Apply(AllTypes::BuildClassRecord(), list);
-    Apply(fixture::Window::BuildClassRecord(), list);
-    Apply(fixture::PushButton::BuildClassRecord(), list);
-    Apply(fixture::Label::BuildClassRecord(), list);
-    Apply(fixture::TextField::BuildClassRecord(), list);
-    Apply(fixture::HTMLViewer::BuildClassRecord(), list);
-    Apply(fixture::Line::BuildClassRecord(), list);
+    Apply(ui::Window::BuildClassRecord(), list);
+    Apply(ui::PushButton::BuildClassRecord(), list);
+    Apply(ui::Label::BuildClassRecord(), list);
+    Apply(ui::TextField::BuildClassRecord(), list);
+    Apply(ui::HTMLViewer::BuildClassRecord(), list);
+    Apply(ui::Line::BuildClassRecord(), list);
     return 0;
 }

@@ -8,9 +8,14 @@
 
 #include "AboutMacDesign.h"
 #include "ChartsDesign.h"
-#include "DesignFixture.h"
 #include "ListBytes.h"
 #include "framework/runtime/PropertyList.h"
+#include "framework/ui/HTMLViewer.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/Line.h"
+#include "framework/ui/PushButton.h"
+#include "framework/ui/TextField.h"
+#include "framework/ui/Window.h"
 #include "quorbel/Settings.h"
 
 namespace {
@@ -174,8 +179,7 @@ struct Design {
 };
 
 std::vector<Design> Designs() {
-    using fixture::HTMLViewer, fixture::Label, fixture::Line, fixture::PushButton,
-        fixture::TextField, fixture::Window;
+    using ui::HTMLViewer, ui::Label, ui::Line, ui::PushButton, ui::TextField, ui::Window;
     const std::string notice = quorbel::AboutNoticeText();
     const std::string pitch = quorbel::AboutRecommendationText();
     return {
@@ -252,27 +256,22 @@ TEST(Designs, EachListReadsToItsLengthWithEveryRecordAsDesigned) {
 }
 
 TEST(Designs, KindsHoldTheirRecordCounts) {
-    EXPECT_EQ(
-        rt::ReadPropertyList(fixture::Window::BuildClassRecord(), quorbel::ChartsWindowDesign())
-            .size(),
-        22U);
-    EXPECT_EQ(
-        rt::ReadPropertyList(fixture::PushButton::BuildClassRecord(), quorbel::PbGraphDesign())
-            .size(),
-        28U);
-    EXPECT_EQ(
-        rt::ReadPropertyList(fixture::Label::BuildClassRecord(), quorbel::LbFlipsDesign()).size(),
-        31U);
-    EXPECT_EQ(rt::ReadPropertyList(fixture::TextField::BuildClassRecord(), quorbel::TfPriceDesign())
-                  .size(),
-              39U);
-    EXPECT_EQ(
-        rt::ReadPropertyList(fixture::HTMLViewer::BuildClassRecord(), quorbel::HtmlChartDesign())
-            .size(),
-        19U);
-    EXPECT_EQ(
-        rt::ReadPropertyList(fixture::Line::BuildClassRecord(), quorbel::Line1Design()).size(),
-        15U);
+    const struct {
+        const rt::ClassRecord& record;
+        std::string list;
+        std::size_t records;
+    } kinds[] = {
+        {ui::Window::BuildClassRecord(), quorbel::ChartsWindowDesign(), 22},
+        {ui::PushButton::BuildClassRecord(), quorbel::PbGraphDesign(), 28},
+        {ui::Label::BuildClassRecord(), quorbel::LbFlipsDesign(), 31},
+        {ui::TextField::BuildClassRecord(), quorbel::TfPriceDesign(), 39},
+        {ui::HTMLViewer::BuildClassRecord(), quorbel::HtmlChartDesign(), 19},
+        {ui::Line::BuildClassRecord(), quorbel::Line1Design(), 15},
+    };
+    for (const auto& kind : kinds) {
+        EXPECT_EQ(rt::ReadPropertyList(kind.record, kind.list).size(), kind.records)
+            << kind.record.Name();
+    }
 }
 
 TEST(Designs, GraphButtonBeginsAndEndsAsInTheWorkedExample) {
@@ -304,16 +303,16 @@ TEST(Designs, WindowListsStoreTheirSizesAndEndWithWhite) {
 }
 
 TEST(Designs, OddlyCasedKeysSetTheDeclaredProperties) {
-    auto copyright = rt::New<fixture::Label>();
+    auto copyright = rt::New<ui::Label>();
     rt::_SetProperties(copyright, quorbel::LbCopyrightDesign());
-    EXPECT_TRUE(copyright->MultiLine);
-    EXPECT_EQ(copyright->Text, quorbel::AboutNoticeText());
+    EXPECT_TRUE(copyright->MultiLine());
+    EXPECT_EQ(copyright->Text(), quorbel::AboutNoticeText());
 
-    auto window = rt::New<fixture::Window>();
-    window->MacProcId = 9;
+    auto window = rt::New<ui::Window>();
+    window->SetMacProcId(9);
     rt::_SetProperties(window, quorbel::ChartsWindowDesign());
-    EXPECT_EQ(window->MacProcId, 0);
-    EXPECT_EQ(window->Title, "Quorbel");
+    EXPECT_EQ(window->MacProcId(), 0);
+    EXPECT_EQ(window->Title(), "Quorbel");
 }
 
 long Count(const std::string& text, char c) {
@@ -340,11 +339,11 @@ TEST(AboutTexts, RecommendationIsSevenLinesWithThreeEmptyOnes) {
 }
 
 TEST(AboutTexts, FirstWordsLabelIsOneLineEndingInABlank) {
-    auto label = rt::New<fixture::Label>();
+    auto label = rt::New<ui::Label>();
     rt::_SetProperties(label, quorbel::Label1Design());
-    EXPECT_EQ(label->Text.size(), 52U);
-    EXPECT_EQ(label->Text.back(), ' ');
-    EXPECT_FALSE(label->MultiLine);
+    EXPECT_EQ(label->Text().size(), 52U);
+    EXPECT_EQ(label->Text().back(), ' ');
+    EXPECT_FALSE(label->MultiLine());
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "DesignFixture.h"
 #include "ListBytes.h"
 #include "framework/runtime/PropertyList.h"
 #include "framework/runtime/PropertyListWriter.h"
+#include "framework/ui/TextField.h"
 
 namespace {
 
@@ -48,14 +48,14 @@ TEST(PropertyListWriter, WhatItWritesReadsBack) {
                                  .Unit("TextUnit", 3)
                                  .Colour("BackColor", rt::Color{{0xff, 0xff, 0xff, 0x00}})
                                  .Take();
-    auto field = rt::New<fixture::TextField>();
+    auto field = rt::New<ui::TextField>();
     rt::_SetProperties(field, list);
-    EXPECT_EQ(field->Name, "tf \xe2\x82\xac");
-    EXPECT_EQ(field->LimitText, 32000);
-    EXPECT_TRUE(field->ReadOnly);
-    EXPECT_EQ(field->TextSize, 11.0F);
-    EXPECT_EQ(static_cast<uint8_t>(field->TextUnit), 3);
-    EXPECT_EQ(field->BackColor, (rt::Color{{0xff, 0xff, 0xff, 0x00}}));
+    EXPECT_EQ(field->Name(), "tf \xe2\x82\xac");
+    EXPECT_EQ(field->LimitText(), 32000);
+    EXPECT_TRUE(field->ReadOnly());
+    EXPECT_EQ(field->TextSize(), 11.0F);
+    EXPECT_EQ(static_cast<uint8_t>(field->TextUnit()), 3);
+    EXPECT_EQ(field->BackColor(), (rt::Color{{0xff, 0xff, 0xff, 0x00}}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <set>
 #include <vector>
 
 #include "framework/runtime/ClassRecord.h"
@@ -55,12 +56,19 @@ TEST(Random, OtherRangesStayInsideAndReachBothEnds) {
         EXPECT_GT(count, 800);
     }
     EXPECT_EQ(random.InRange(9, 9), 9);
+    // At the ends of int32, and across all of it, whose width an int32 cannot hold.
     constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
     constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-    const int32_t wide = random.InRange(kMin, kMax);
-    EXPECT_GE(wide, kMin);
-    EXPECT_TRUE(random.InRange(kMax - 1, kMax) >= kMax - 1);
-    EXPECT_TRUE(random.InRange(kMin, kMin + 1) <= kMin + 1);
+    using Values = std::set<int32_t>;
+    const auto distinct = [&random](int32_t min, int32_t max) {
+        const std::vector<int32_t> drawn = Draw(random, min, max, 64);
+        return Values(drawn.begin(), drawn.end());
+    };
+    EXPECT_EQ(distinct(kMin, kMin + 1), (Values{kMin, kMin + 1}));
+    EXPECT_EQ(distinct(kMax - 1, kMax), (Values{kMax - 1, kMax}));
+    const Values whole = distinct(kMin, kMax);
+    EXPECT_LT(*whole.begin(), 0);
+    EXPECT_GT(*whole.rbegin(), 0);
     EXPECT_THROW(random.InRange(1, 0), rt::OutOfBoundsException);
 }
 
@@ -69,8 +77,7 @@ TEST(Random, HasAClassRecordThatMakesIt) {
     EXPECT_EQ(record.Name(), "Random");
     EXPECT_EQ(record.Base(), &rt::Object::BuildClassRecord());
     rt::Ref<rt::Random> made = rt::RuntimeCheckCast<rt::Random>(record.MakeObject());
-    ASSERT_TRUE(made);
-    EXPECT_LE(made->InRange(0, 1), 1);
+    EXPECT_TRUE(made);
 }
 
 }  // namespace

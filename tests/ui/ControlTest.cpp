@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -210,6 +211,25 @@ TEST_F(ControlTest, AKeyReadsAsUpOnceTheKeyboardHasGoneToAnotherWindow) {
     EXPECT_FALSE(ui::Keyboard()->AsyncKeyDown(36));
     otherFrame->close();
     uitest::ProcessEvents();
+}
+
+TEST_F(ControlTest, AKeyHeldDownReadsAsDownThroughItsAutoRepeat) {
+    const auto field = Make<ui::TextField>("tfNumber");
+    field->SetFocus();
+    QWidget* edit = ui::qt::WidgetOf(*field);
+    const auto returnDownAfter = [edit](QEvent::Type type, bool autoRepeat) {
+        QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, "\r", autoRepeat);
+        QApplication::sendEvent(edit, &key);
+        return ui::Keyboard()->AsyncKeyDown(36);
+    };
+
+    ASSERT_TRUE(returnDownAfter(QEvent::KeyPress, false));
+    // Held down, the key repeats as releases and presses marked as repeats.
+    for (int repeat = 1; repeat <= 3; ++repeat) {
+        EXPECT_TRUE(returnDownAfter(QEvent::KeyRelease, true)) << "repeat " << repeat;
+        EXPECT_TRUE(returnDownAfter(QEvent::KeyPress, true)) << "repeat " << repeat;
+    }
+    EXPECT_FALSE(returnDownAfter(QEvent::KeyRelease, false)) << "let go";
 }
 
 TEST_F(ControlTest, FocusFollowsTabIndexAmongTabStops) {

@@ -16,12 +16,14 @@
 #include "framework/ui/FolderItem.h"
 #include "framework/ui/Keyboard.h"
 #include "framework/ui/MenuBar.h"
+#include "framework/ui/PushButton.h"
 #include "framework/ui/QuitMenuItem.h"
 #include "framework/ui/Runtime.h"
 #include "framework/ui/TemporaryFiles.h"
 #include "framework/ui/testing/QtAccess.h"
 #include "framework/ui/testing/TestSeams.h"
 
+#include <qpa/qwindowsysteminterface.h>
 #include <QAction>
 #include <QDir>
 #include <QEvent>
@@ -32,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -191,6 +194,48 @@ TEST(BackgroundTasks, ResizedWaitsForTheHandlerThatYieldedAndComesOnce) {
     uitest::ProcessEvents();
     EXPECT_EQ(std::count(window->log.begin(), window->log.end(), "Resized"), 1);
     frame->close();
+    uitest::ProcessEvents();
+}
+
+// A click on the widget, queued as the platform queues what the user does: the event loop
+// delivers it.
+void QueueClick(const QWidget& widget) {
+    QWidget* frame = widget.window();
+    const QPointF at = widget.mapTo(frame, QPointF(widget.rect().center()));
+    const QPointF global = frame->mapToGlobal(at);
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        frame->windowHandle(), at, global, Qt::LeftButton, Qt::LeftButton,
+        QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        frame->windowHandle(), at, global, Qt::NoButton, Qt::LeftButton,
+        QEvent::MouseButtonRelease);
+}
+
+TEST(BackgroundTasks, AClickDuringAYieldRunsItsCommandOnlyOnceTheHandlerThatYieldedHasReturned) {
+    rt::Ref<ScriptedWindow> window = rt::New<ScriptedWindow>();
+    window->onCreateControls = [](ScriptedWindow& w) {
+        uitest::MakeControl<ui::PushButton>(w, "pbBack");
+    };
+    window->Constructor();
+    const auto button = rt::RuntimeCheckCast<ui::PushButton>(window->_ControlByName("pbBack"));
+    int actions = 0;
+    uitest::Connect(button, ui::PushButton::kActionEvent, &ui::PushButton::ActionStub,
+                    std::function<void(rt::Ref<ui::PushButton>)>([&actions](auto) { ++actions; }));
+    QueueClick(*ui::qt::WidgetOf(*button));
+
+    // A handler's long loop.
+    const auto start = std::chrono::steady_clock::now();
+    while (actions == 0 &&
+           std::chrono::steady_clock::now() - start < std::chrono::milliseconds(300)) {
+        rt::YieldToBackgroundTasks();
+    }
+    EXPECT_EQ(actions, 0) << "the click ran its command inside the handler that yielded";
+
+    // Offscreen, the loop hands over input that a yield held back with the platform's next
+    // event; this hands it over at once.
+    QWindowSystemInterface::flushWindowSystemEvents();
+    EXPECT_EQ(actions, 1) << "the click was held back, not dropped";
+    ui::qt::FrameOf(*window)->close();
     uitest::ProcessEvents();
 }
 
